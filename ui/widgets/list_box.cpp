@@ -1,0 +1,65 @@
+#include "list_box.h"
+
+#include <QMouseEvent>
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::beginUpdate() { ++updateDepth_; }
+
+void ListBox::endUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0 && !pending_.isEmpty()) {
+        addItems(pending_);
+        pending_.clear();
+    }
+}
+
+void ListBox::addItem(const QString& text) {
+    if (updateDepth_ > 0) pending_.append(text);
+    else QListWidget::addItem(text);
+}
+
+void ListBox::clearItems() {
+    pending_.clear();
+    clear();
+}
+
+void ListBox::setItemIndex(int index) {
+    if (index >= 0 && index < count()) {
+        setCurrentRow(index);
+    } else {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+}
+
+QString ListBox::itemText(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+int ListBox::itemCount() const { return count() + static_cast<int>(pending_.size()); }
+
+void ListBox::clickIf(bool happened) {
+    if (happened && OnClick) OnClick();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    QListWidget::mousePressEvent(event);
+    clickIf(event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging with the button held moves the selection, and each move is a change of its own.
+    const int before = currentRow();
+    QListWidget::mouseMoveEvent(event);
+    clickIf((event->buttons() & Qt::LeftButton) && currentRow() != before);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    clickIf(currentRow() != before);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QPlainTextEdit>
+#include <functional>
+#include <vector>
+
+// The topic pane: read-only, word-wrapped. Fills happen inside a begin/end update bracket so the
+// pane repaints once; after a fill the caret is at the end with no selection and the view shows
+// the top. Coloured ranges are blue, laid over the black text of their lines.
+class RichEdit : public QPlainTextEdit {
+public:
+    struct Range {
+        int line;    // 0-based line of the shown text
+        int start;   // characters into the line
+        int length;
+    };
+
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    std::function<void()> OnSelectionChange;
+
+    void clearLines();
+    void beginUpdate();
+    void endUpdate();
+    int updateDepth() const { return updateDepth_; }
+    // Appends lines (joined by line feeds) after the text already shown.
+    void appendLines(const QString& joinedLines);
+
+    void colour(const std::vector<Range>& ranges);
+    // The colour a character is shown in (for tests and screenshots).
+    QColor colourAt(int line, int column) const;
+
+    int caretPosition() const { return textCursor().position(); }
+    int selectionLength() const;
+    int fontPointSize() const { return font().pointSize(); }
+    void setFontPointSize(int points);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int updateDepth_ = 0;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,82 @@
+#include "tree_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kStateRole = Qt::UserRole + 1;
+
+bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* branch) {
+    for (; node; node = node->parent())
+        if (node == branch) return true;
+    return false;
+}
+}  // namespace
+
+TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setIndentation(19);
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { selectionMoved(now, before); });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { itemClickedAgain(node); });
+}
+
+int TreeView::stateIndex(const QTreeWidgetItem* node) {
+    const QVariant value = node->data(0, kStateRole);
+    return value.isValid() ? value.toInt() : -1;
+}
+
+void TreeView::setStateIndex(QTreeWidgetItem* node, int index) { node->setData(0, kStateRole, index); }
+
+void TreeView::beginUpdate() { ++updateDepth_; }
+
+void TreeView::endUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0 && !pending_.isEmpty()) {
+        addTopLevelItems(pending_);
+        pending_.clear();
+    }
+}
+
+QTreeWidgetItem* TreeView::addTopLevel(const QString& caption) {
+    auto* node = new QTreeWidgetItem(QStringList{caption});
+    if (updateDepth_ > 0) pending_.append(node);
+    else addTopLevelItem(node);
+    return node;
+}
+
+QTreeWidgetItem* TreeView::addChild(QTreeWidgetItem* parent, const QString& caption) {
+    auto* node = new QTreeWidgetItem(parent, QStringList{caption});
+    return node;
+}
+
+void TreeView::clearNodes() {
+    qDeleteAll(pending_);
+    pending_.clear();
+    pressedCurrent_ = nullptr;
+    clear();
+}
+
+void TreeView::selectionMoved(QTreeWidgetItem* now, QTreeWidgetItem* before) {
+    if (now) {
+        for (QTreeWidgetItem* up = before; up && !isWithin(now, up); up = up->parent()) up->setExpanded(false);
+        for (QTreeWidgetItem* up = now->parent(); up; up = up->parent()) up->setExpanded(true);
+        if (now->childCount() > 0) now->setExpanded(true);
+        scrollToItem(now);
+    }
+    if (OnChange) OnChange(now);
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event) {
+    pressedCurrent_ = currentItem();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeView::itemClickedAgain(QTreeWidgetItem* node) {
+    // A click on the node that was already selected opens or closes it.
+    if (node && node == pressedCurrent_ && node->childCount() > 0) node->setExpanded(!node->isExpanded());
+    pressedCurrent_ = nullptr;
+}
