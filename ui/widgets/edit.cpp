@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QValidator>
+#include <limits>
 
 // Qt validates only the user's edits (setText bypasses the undo of invalid input), which is
 // exactly the split we need: typing and pasting are limited, names set from code are not.
@@ -21,6 +22,7 @@ private:
 
 Edit::Edit(QWidget* parent, int maxTyped) : QLineEdit(parent), limit_(new TypedLengthLimit(this, maxTyped)) {
     setValidator(limit_);
+    setMaxLength(std::numeric_limits<int>::max());  // Qt's own cap would cut names set from code
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { limit_->committed = text; });
 }
 

@@ -1,0 +1,60 @@
+#include "fixture_volumes.h"
+
+#include <QFile>
+#include <QTreeWidgetItem>
+
+#include "Unit1.h"
+#include "cp1251.h"
+#include "list_box.h"
+#include "rich_edit.h"
+#include "tree_view.h"
+
+std::string cp1251(std::string_view utf8) {
+    std::string out;
+    catalogue::utf8_to_cp1251(utf8, out);
+    return out;
+}
+
+namespace {
+std::string fixture(const char* name) {
+    QFile file(QStringLiteral(VELTRON_FIXTURES "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
+    const QByteArray bytes = file.readAll();
+    return cp1251(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+}  // namespace
+
+catalogue::VolumeStore fixtureVolumes() {
+    catalogue::VolumeStore store;
+    store.put(1, fixture("functions.txt"));
+    store.put(2, fixture("messages.txt"));
+    return store;
+}
+
+catalogue::VolumeStore volumesOf(std::string_view functions, std::string_view messages) {
+    catalogue::VolumeStore store;
+    store.put(1, cp1251(functions));
+    store.put(2, cp1251(messages));
+    return store;
+}
+
+catalogue::VolumeStore rawVolumes(std::string bytes) {
+    catalogue::VolumeStore store;
+    store.put(1, bytes);
+    store.put(2, std::move(bytes));
+    return store;
+}
+
+QString paneText(const TForm1& form) { return form.RichEdit1->toPlainText(); }
+
+QStringList indexItems(const TForm1& form) {
+    QStringList items;
+    for (int i = 0; i < form.ListBox1->count(); ++i) items << form.ListBox1->item(i)->text();
+    return items;
+}
+
+QStringList groupCaptions(const TForm1& form) {
+    QStringList captions;
+    for (int i = 0; i < form.TreeView1->topLevelItemCount(); ++i) captions << form.TreeView1->topLevelItem(i)->text(0);
+    return captions;
+}
