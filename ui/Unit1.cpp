@@ -9,6 +9,7 @@
 #include "edit.h"
 #include "keys.h"
 #include "list_box.h"
+#include "quick_locate.h"
 #include "rich_edit.h"
 #include "text.h"
 #include "tree_view.h"
@@ -17,9 +18,23 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(catalogue::VolumeStore volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
     createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+void TForm1::connectHandlers() {
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
     connect(ToolButton11, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton11); });
-    FormCreate();
+    connect(ToolButton14, &QToolButton::clicked, this, [this] { ToolButton14Click(); });
+    connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+    attachTreeChange();
+    Edit1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); };
+    Edit1->OnKeyUp = [this](int& key, Qt::KeyboardModifiers shift) { Edit1KeyUp(key, shift); };
+}
+
+void TForm1::attachTreeChange() {
+    TreeView1->OnChange = [this](QTreeWidgetItem* node) { TreeView1Change(node); };
 }
 
 TForm1::~TForm1() = default;
@@ -85,8 +100,7 @@ void TForm1::loadfromstream() {
     ListBox1->endUpdate();
     TreeView1->endUpdate();
 
-    PopupMenu1->clear();
-    PopupMenu2->clear();
+    clearHistory();
     ToolButton14->setEnabled(false);
     ToolButton16->setEnabled(false);
 
@@ -115,4 +129,69 @@ void TForm1::richedit_fill() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     RichEdit1->appendLines(text);
+}
+
+std::string TForm1::selectedName() const {
+    const int t = ListBox1->itemIndex();
+    return t >= 0 && static_cast<std::size_t>(t) < topics.size() ? std::string(topics.names[static_cast<std::size_t>(t)])
+                                                                  : std::string();
+}
+
+void TForm1::ListBox1Click() {
+    if (wasclicked) {
+        ToolButton14->setEnabled(true);
+        addEntry(History::Back, fromCp1251(lastcaption), lastindex);
+    }
+    wasclicked = true;
+    richedit_fill();
+    lastcaption = selectedName();
+    lastindex = ListBox1->itemIndex();
+    Edit1->setText(ListBox1->itemText(ListBox1->itemIndex()));
+    RichEdit1->endUpdate();
+    findpos = ListBox1->itemIndex();
+    if (PageControl1->currentWidget() == TabSheet2) {
+        // The tree reports this selection too; TreeView1Change ignores it on this page.
+        for (QTreeWidgetItem* node : topicnode) {
+            if (TreeView::stateIndex(node) == ListBox1->itemIndex() + 1) {
+                TreeView1->select(node);
+                break;
+            }
+        }
+    }
+}
+
+void TForm1::TreeView1Change(QTreeWidgetItem* Node) {
+    if (PageControl1->currentWidget() != TabSheet1) return;
+    if (!Node || TreeView::stateIndex(Node) < 1) return;
+    ListBox1->setItemIndex(TreeView::stateIndex(Node) - 1);
+    if (ListBox1->itemCount() > 0) ListBox1Click();
+}
+
+void TForm1::treew() {
+    for (QTreeWidgetItem* node : topicnode) {
+        if (TreeView::stateIndex(node) != ListBox1->itemIndex() + 1) continue;
+        TreeView1->OnChange = nullptr;
+        TreeView1->select(node);
+        attachTreeChange();
+    }
+}
+
+void TForm1::Edit1KeyDown(int& Key, Qt::KeyboardModifiers) {
+    if (Key != Qt::Key_Up && Key != Qt::Key_Down && Key != Qt::Key_PageUp && Key != Qt::Key_PageDown) return;
+    // The list moves as if it had the focus and reports the change to ListBox1Click.
+    sendKeyDown(ListBox1, Key);
+    Key = 0;
+    sendKeyDown(Edit1, Qt::Key_End);
+}
+
+void TForm1::Edit1KeyUp(int&, Qt::KeyboardModifiers) {
+    if (!Edit1->modified()) return;
+    // Typed text that code page 1251 cannot hold begins no name.
+    const std::optional<std::string> typed = toCp1251(Edit1->text());
+    if (!typed) return;
+    const std::optional<std::size_t> hit = catalogue::find_prefix(topics.names, *typed);
+    if (!hit) return;
+    ListBox1->setItemIndex(static_cast<int>(*hit));
+    richedit_fill();
+    RichEdit1->endUpdate();
 }

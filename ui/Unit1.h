@@ -2,13 +2,16 @@
 // The browsing window: contents tree and index on the left, the topic on the right.
 #include <QMainWindow>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "history.h"
 #include "image_list.h"
 #include "lines.h"
 #include "topics.h"
 #include "volume_store.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -61,6 +64,12 @@ public:
     std::vector<QTreeWidgetItem*> topicnode;
     std::int32_t findpos = 0;
     bool wasclicked = false;
+    // The topic the latest ListBox1Click opened.
+    std::string lastcaption;  // code page 1251
+    std::int32_t lastindex = 0;
+    // The back and forward lists, mirrored by PopupMenu1 and PopupMenu2.
+    catalogue::HistoryList backList;
+    catalogue::HistoryList forwardList;
 
     void FormCreate();
     void FormClose();
@@ -68,12 +77,34 @@ public:
     void loadfromstream();
     void richedit_fill();
 
+    void ListBox1Click();
+    void TreeView1Change(QTreeWidgetItem* Node);
+    void treew();
+    void Edit1KeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void Edit1KeyUp(int& Key, Qt::KeyboardModifiers Shift);
+
+    void ToolButton14Click();
+    void ToolButton16Click();
+    void popmenuClick(QAction* Sender);
+    void popmenu2Click(QAction* Sender);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void connectHandlers();
     const catalogue::VolumeKind& selectedVolume() const;
+    std::string selectedName() const;  // code page 1251; empty without a selection
+    void attachTreeChange();
+
+    // History entries: the lists hold the data, the menus show it position for position.
+    enum class History { Back, Forward };
+    void addEntry(History list, const QString& caption, int tag);
+    void addEntryForCurrentTopic(History list);
+    void deleteEntry(History list, std::size_t position);
+    void clearHistory();
+    void goToTopic(int t);
 
     catalogue::VolumeStore volumes_;
 };

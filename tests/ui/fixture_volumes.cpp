@@ -1,6 +1,10 @@
 #include "fixture_volumes.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include "Unit1.h"
@@ -57,4 +61,46 @@ QStringList groupCaptions(const TForm1& form) {
     QStringList captions;
     for (int i = 0; i < form.TreeView1->topLevelItemCount(); ++i) captions << form.TreeView1->topLevelItem(i)->text(0);
     return captions;
+}
+
+catalogue::VolumeStore numberedVolumes(int n) {
+    std::string text = "вступление\n";
+    for (int i = 1; i <= n; ++i) text += " Функция T" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n тело\n";
+    return volumesOf(text, "Сообщение: wm_Null\n");
+}
+
+void showForm(TForm1& form, bool indexPage) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) qFatal("the window did not show");
+    if (indexPage) form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QApplication::processEvents();
+}
+
+void clickIndexItem(TForm1& form, int row) {
+    QListWidgetItem* item = form.ListBox1->item(row);
+    form.ListBox1->scrollToItem(item);
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, form.ListBox1->visualItemRect(item).center());
+}
+
+void clickTreeNode(TForm1& form, QTreeWidgetItem* node) {
+    form.TreeView1->scrollToItem(node);
+    QApplication::processEvents();
+    const QRect rect = form.TreeView1->visualItemRect(node);
+    QTest::mouseClick(form.TreeView1->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList menuCaptions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) captions << action->text();
+    return captions;
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const char latin = c.toLatin1();
+        int key = Qt::Key_unknown;
+        if (c == QLatin1Char(' ')) key = Qt::Key_Space;
+        else if (c.unicode() < 0x80 && c.isLetterOrNumber()) key = QChar::toUpper(latin);
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(c), Qt::NoModifier);
+    }
 }

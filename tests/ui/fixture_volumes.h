@@ -7,6 +7,9 @@
 
 #include "volume_store.h"
 
+class QMenu;
+class QWidget;
+class QTreeWidgetItem;
 class TForm1;
 
 std::string cp1251(std::string_view utf8);
@@ -20,3 +23,15 @@ catalogue::VolumeStore rawVolumes(std::string bytes);
 QString paneText(const TForm1& form);
 QStringList indexItems(const TForm1& form);
 QStringList groupCaptions(const TForm1& form);
+
+// A Functions volume of n topics named T01, T02, ...
+catalogue::VolumeStore numberedVolumes(int n);
+// A form shown on the offscreen screen, with the index page active when `indexPage`.
+void showForm(TForm1& form, bool indexPage);
+// Real mouse clicks on an index item and on a tree node.
+void clickIndexItem(TForm1& form, int row);
+void clickTreeNode(TForm1& form, QTreeWidgetItem* node);
+// Types any text, one key click per character, into the widget.
+void typeText(QWidget* widget, const QString& text);
+// Captions of a history menu, top first.
+QStringList menuCaptions(const QMenu* menu);

@@ -13,7 +13,7 @@ public:
     QString committed;
 
     State validate(QString& input, int&) const override {
-        return input.size() <= limit_ || input.size() < committed.size() ? Acceptable : Invalid;
+        return input.size() <= limit_ || input.size() <= committed.size() ? Acceptable : Invalid;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "list_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
@@ -60,6 +61,22 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // A single-selection list moves the same way whatever modifiers are held (Qt's own
+        // view would move the current item without selecting it under Ctrl).
+        QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text(), event->isAutoRepeat());
+        QListWidget::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        break;
+    }
+    default:
+        QListWidget::keyPressEvent(event);
+    }
     clickIf(currentRow() != before);
 }
