@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "edit.h"
+#include "find_dialog.h"
 #include "keys.h"
 #include "list_box.h"
 #include "quick_locate.h"
@@ -25,6 +26,8 @@ TForm1::TForm1(catalogue::VolumeStore volumes, QWidget* parent) : QMainWindow(pa
 void TForm1::connectHandlers() {
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
     connect(ToolButton11, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton11); });
+    connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
+    FindDialog1->OnFind = [this] { FindDialog1Find(); };
     connect(ToolButton14, &QToolButton::clicked, this, [this] { ToolButton14Click(); });
     connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
     ListBox1->OnClick = [this] { ListBox1Click(); };
@@ -47,6 +50,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
     topics = {};
+    searchtext.reset();
     volumelines.clear();
 }
 
@@ -81,6 +85,7 @@ void TForm1::loadfromstream() {
     const catalogue::VolumeKind& kind = selectedVolume();
     volumelines.assign(volumes_.get(kind.resource));
     topics = catalogue::find_topics(volumelines, kind);
+    searchtext.reset();
 
     const QIcon groupIcon = ImageList1.nodeIcon(ImageList::GroupClosed, ImageList::GroupOpen);
     const QIcon& topicIcon = ImageList1[ImageList::TopicPage];

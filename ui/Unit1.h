@@ -8,6 +8,7 @@
 #include "history.h"
 #include "image_list.h"
 #include "lines.h"
+#include "search.h"
 #include "topics.h"
 #include "volume_store.h"
 
@@ -20,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class Edit;
+class FindDialog;
 class ListBox;
 class RichEdit;
 class TreeView;
@@ -56,13 +58,16 @@ public:
     RichEdit* RichEdit1 = nullptr;
     QMenu* PopupMenu1 = nullptr;  // back list
     QMenu* PopupMenu2 = nullptr;  // forward list
+    FindDialog* FindDialog1 = nullptr;
     ImageList ImageList1;
 
     // Catalogue of the loaded volume.
     catalogue::LineStore volumelines;
     catalogue::TopicTable topics;
     std::vector<QTreeWidgetItem*> topicnode;
-    std::int32_t findpos = 0;
+    catalogue::SearchPosition findpos;
+    QString findtext;  // the latest search text, as typed
+    catalogue::SearchText searchtext;  // the loaded volume folded for the search
     bool wasclicked = false;
     // The topic the latest ListBox1Click opened.
     std::string lastcaption;  // code page 1251
@@ -82,6 +87,10 @@ public:
     void treew();
     void Edit1KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void Edit1KeyUp(int& Key, Qt::KeyboardModifiers Shift);
+
+    void ToolButton6Click();
+    void FindDialog1Find();
+    void _find();
 
     void ToolButton14Click();
     void ToolButton16Click();
@@ -105,6 +114,7 @@ private:
     void deleteEntry(History list, std::size_t position);
     void clearHistory();
     void goToTopic(int t);
+    catalogue::SearchOptions searchOptions() const;
 
     catalogue::VolumeStore volumes_;
 };

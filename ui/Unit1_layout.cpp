@@ -14,6 +14,7 @@
 
 #include "Unit1.h"
 #include "edit.h"
+#include "find_dialog.h"
 #include "list_box.h"
 #include "rich_edit.h"
 #include "tree_view.h"
@@ -105,6 +106,7 @@ void TForm1::createControls() {
     ToolButton16->setPopupMode(QToolButton::MenuButtonPopup);
     ToolButton1->setEnabled(false);
     ToolButton5->setEnabled(false);
+    FindDialog1 = new FindDialog(this);
 
     auto* bar = new QStatusBar(this);
     bar->setFixedHeight(19);

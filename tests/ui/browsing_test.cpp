@@ -50,7 +50,7 @@ void BrowsingTest::topicNodeShowsItsTopic() {
     QCOMPARE(form.Edit1->text(), QStringLiteral("GetWindow"));
     QVERIFY(paneText(form).startsWith(QStringLiteral(" Функция GetWindow\n")));
     QCOMPARE(form.TreeView1->currentItem(), form.topicnode[2]);
-    QCOMPARE(form.findpos, 2);
+    QCOMPARE(form.findpos.topic, 2);
     QVERIFY(form.wasclicked);
 
     // Another group: single-expand closes the branch that lost the selection.
@@ -121,7 +121,7 @@ void BrowsingTest::quickLocateChangesNothingElse() {
     QCOMPARE(form.ListBox1->itemIndex(), 2);
     QCOMPARE(menuCaptions(form.PopupMenu1), back);
     QCOMPARE(form.lastindex, 6);
-    QCOMPARE(form.findpos, 6);
+    QCOMPARE(form.findpos.topic, 6);
     QCOMPARE(form.TreeView1->currentItem(), node);
     QCOMPARE(form.Edit1->text(), QStringLiteral("getw"));
 }

@@ -47,7 +47,7 @@ void HistoryTest::openingTopicsFeedsTheBackList() {
     QVERIFY(form.PopupMenu2->actions().isEmpty());
     QVERIFY(!form.ToolButton16->isEnabled());
     QCOMPARE(form.Edit1->text(), QStringLiteral("T%1").arg(opened, 2, 10, QLatin1Char('0')));
-    QCOMPARE(form.findpos, opened - 1);
+    QCOMPARE(form.findpos.topic, opened - 1);
     QVERIFY(paneText(form).startsWith(QStringLiteral(" Функция ") + form.Edit1->text()));
 }
 
@@ -62,7 +62,7 @@ void HistoryTest::backWithOneEntry() {
     QCOMPARE(form.Edit1->text(), QStringLiteral("GetWindow"));
     QCOMPARE(form.Edit1->cursorPosition(), form.Edit1->text().size());
     QVERIFY(paneText(form).startsWith(QStringLiteral(" Функция GetWindow\n")));
-    QCOMPARE(form.findpos, 2);
+    QCOMPARE(form.findpos.topic, 2);
     QCOMPARE(menuCaptions(form.PopupMenu2), QStringList{"lstrcat"});
     QVERIFY(form.PopupMenu1->actions().isEmpty());
     QVERIFY(!form.ToolButton14->isEnabled());

@@ -50,7 +50,7 @@ void MainWindowTest::startsWithTheFunctionsVolume() {
     QCOMPARE(form.RichEdit1->updateDepth(), 0);
     QCOMPARE(form.RichEdit1->caretPosition(), paneText(form).size());
     QCOMPARE(form.RichEdit1->selectionLength(), 0);
-    QCOMPARE(form.findpos, 0);
+    QCOMPARE(form.findpos.topic, 0);
     QVERIFY(!form.wasclicked);
     QVERIFY(form.ToolButton10->isChecked());
     QVERIFY(!form.ToolButton11->isChecked());
@@ -127,7 +127,7 @@ void MainWindowTest::volumeButtonsSwitchAndReload() {
         QVERIFY(form.PopupMenu2->actions().isEmpty());
         QVERIFY(!form.ToolButton14->isEnabled());
         QVERIFY(!form.ToolButton16->isEnabled());
-        QCOMPARE(form.findpos, 0);
+        QCOMPARE(form.findpos.topic, 0);
         QVERIFY(!form.wasclicked);
         QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
         QCOMPARE(form.Edit1->cursorPosition(), form.Edit1->text().size());
