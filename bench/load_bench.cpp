@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "rich_edit.h"
 #include "bench_volumes.h"
 
 namespace {
@@ -16,6 +17,27 @@ void BM_LoadFromStream(benchmark::State& state) {
     state.counters["topics"] = static_cast<double>(form.topics.size());
 }
 BENCHMARK(BM_LoadFromStream)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One topic of 10,000 lines with a one-letter text on every line many times over.
+catalogue::VolumeStore bigTopic() {
+    std::string text = " \xD4\xF3\xED\xEA\xF6\xE8\xFF Big\n";  // the header in code page 1251
+    for (int i = 0; i < 10000; ++i) text += " HWND hWnd: a handle of a window, as a rule the parent one.\n";
+    catalogue::VolumeStore store;
+    store.put(1, std::move(text));
+    return store;
+}
+
+void BM_FillTopic(benchmark::State& state) {
+    TForm1 form(bigTopic());
+    form.findtext = QStringLiteral("a");
+    const bool colour = state.range(0) != 0;
+    for (auto _ : state) {
+        form.richedit_fill();
+        if (colour) form._find();
+        form.RichEdit1->endUpdate();
+    }
+}
+BENCHMARK(BM_FillTopic)->ArgName("colour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "rich_edit.h"
 
 #include <QScrollBar>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -27,7 +28,10 @@ RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void RichEdit::clearLines() { document()->clear(); }
+void RichEdit::clearLines() {
+    colours_.clear();
+    document()->clear();
+}
 
 void RichEdit::beginUpdate() {
     if (updateDepth_++ == 0) viewport()->setUpdatesEnabled(false);
@@ -50,31 +54,41 @@ void RichEdit::appendLines(const QString& joinedLines) {
 }
 
 void RichEdit::colour(const std::vector<Range>& ranges) {
-    // Formats go on the block layouts, as a highlighter would lay them: no document edit per
-    // range, so hundreds of thousands of ranges cost little more than the fill itself.
+    colours_ = ranges;
+    std::stable_sort(colours_.begin(), colours_.end(), [](const Range& a, const Range& b) { return a.line < b.line; });
+    viewport()->update();
+}
+
+void RichEdit::applyColours(const QTextBlock& block) const {
+    constexpr int kColoured = 1;
+    if (!block.isValid() || block.userState() == kColoured) return;
+    const_cast<QTextBlock&>(block).setUserState(kColoured);
+    const int line = block.blockNumber();
+    auto it = std::lower_bound(colours_.begin(), colours_.end(), line,
+                               [](const Range& r, int l) { return r.line < l; });
+    if (it == colours_.end() || it->line != line) return;
     QTextCharFormat blue;
     blue.setForeground(kMatchColour);
-    QTextBlock block = document()->firstBlock();
-    int line = 0;
     QList<QTextLayout::FormatRange> formats;
-    for (std::size_t i = 0; i < ranges.size();) {
-        const int target = ranges[i].line;
-        while (block.isValid() && line < target) {
-            block = block.next();
-            ++line;
+    for (; it != colours_.end() && it->line == line; ++it) formats.append({it->start, it->length, blue});
+    block.layout()->setFormats(formats);
+}
+
+void RichEdit::paintEvent(QPaintEvent* event) {
+    if (!colours_.empty()) {
+        const QPointF offset = contentOffset();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            applyColours(block);
+            if (blockBoundingGeometry(block).translated(offset).top() > viewport()->height()) break;
         }
-        if (!block.isValid()) break;
-        formats.clear();
-        for (; i < ranges.size() && ranges[i].line == target; ++i)
-            formats.append(QTextLayout::FormatRange{ranges[i].start, ranges[i].length, blue});
-        block.layout()->setFormats(formats);
     }
-    document()->markContentsDirty(0, document()->characterCount());
+    QPlainTextEdit::paintEvent(event);
 }
 
 QColor RichEdit::colourAt(int line, int column) const {
     const QTextBlock block = document()->findBlockByNumber(line);
     if (!block.isValid()) return {};
+    applyColours(block);
     for (const QTextLayout::FormatRange& range : block.layout()->formats())
         if (column >= range.start && column < range.start + range.length) return range.format.foreground().color();
     return palette().color(QPalette::Text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 #include <vector>
 
@@ -36,8 +37,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Colours go onto a line's layout when the line is first drawn (or asked about): laying
+    // out every line of a long topic up front would cost far more than the fill.
+    void applyColours(const QTextBlock& block) const;
+
     int updateDepth_ = 0;
     bool shownOnce_ = false;
+    std::vector<Range> colours_;  // by line
 };
