@@ -1,6 +1,7 @@
 // Program entry: the application, the help file's name, the main window and the hidden About
 // window, then the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "Unit1.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("veltron"));
     QApplication::setApplicationDisplayName(QStringLiteral("Вельтрон"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltron.svg")));
     setHelpFile(QStringLiteral("VELTRON.HLP"));
 
     TForm1 mainWindow(embeddedVolumes());
