@@ -37,7 +37,8 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/icons/hicolor/48x48/apps/${APP_ID}.png
-    share/man/man1/veltron.1)
+    share/man/man1/veltron.1
+    share/veltron/VELTRON.HLP)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${root}/${path})
         fail("missing ${path}")

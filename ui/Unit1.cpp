@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "edit.h"
 #include "find_dialog.h"
+#include "key_preview.h"
 #include "keys.h"
 #include "list_box.h"
 #include "quick_locate.h"
@@ -19,6 +21,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(catalogue::VolumeStore volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
     createControls();
+    winId();
     connectHandlers();
     FormCreate();
 }
@@ -26,7 +29,16 @@ TForm1::TForm1(catalogue::VolumeStore volumes, QWidget* parent) : QMainWindow(pa
 void TForm1::connectHandlers() {
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
     connect(ToolButton11, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton11); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    connect(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
     connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
+    connect(ToolButton13, &QToolButton::clicked, this, [this] { ToolButton13Click(); });
+    connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1CanResize(); });
+    RichEdit1->OnSelectionChange = [this] { RichEdit1SelectionChange(); };
+    // The key preview watches the window's own platform window, which exists once created.
+    new KeyPreview(windowHandle(), [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
     FindDialog1->OnFind = [this] { FindDialog1Find(); };
     connect(ToolButton14, &QToolButton::clicked, this, [this] { ToolButton14Click(); });
     connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });

@@ -22,6 +22,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class Edit;
 class FindDialog;
+class HelpWindow;
 class ListBox;
 class RichEdit;
 class TreeView;
@@ -92,6 +93,15 @@ public:
     void FindDialog1Find();
     void _find();
 
+    void ToolButton1Click();
+    void ToolButton3Click();
+    void RichEdit1SelectionChange();
+    void ToolButton5Click();
+    void ToolButton13Click();
+    void ToolButton7Click();
+    void Splitter1CanResize();
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+
     void ToolButton14Click();
     void ToolButton16Click();
     void popmenuClick(QAction* Sender);
@@ -117,6 +127,7 @@ private:
     catalogue::SearchOptions searchOptions() const;
 
     catalogue::VolumeStore volumes_;
+    HelpWindow* helpWindow_ = nullptr;
 };
 
 extern TForm1* Form1;

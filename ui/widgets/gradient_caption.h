@@ -1,0 +1,23 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+// A caption strip across the top of a dialog: its text over a gradient from a settable start
+// colour to the active caption colour while the dialog is the active window, plain otherwise.
+class GradientCaption : public QWidget {
+public:
+    GradientCaption(const QString& caption, QWidget* parent = nullptr);
+
+    QColor startColour() const { return start_; }
+    void setStartColour(const QColor& colour);
+    // Whether the gradient is what is painted now.
+    bool showsGradient() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor start_ = Qt::black;
+};
