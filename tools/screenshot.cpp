@@ -1,25 +1,50 @@
 // Renders the program's windows offscreen to PNG files for the README, so the pictures stay
-// current: screenshot OUTPUT_DIR
+// current: screenshot OUTPUT_DIR (scripts/screenshots runs it on docs/pictures).
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "embedded_volumes.h"
+#include "find_dialog.h"
 
 namespace {
 
-bool save(QWidget& window, const QDir& dir, const QString& name) {
-    QApplication::processEvents();
+bool save(const QPixmap& picture, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
-    if (!window.grab().save(path)) {
+    if (!picture.save(path)) {
         std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+QPixmap grabShown(QWidget& window) {
+    QApplication::processEvents();
+    return window.grab();
+}
+
+// The main window with the find dialog beside it, each as it is drawn.
+QPixmap withDialog(QWidget& window, QWidget& dialog) {
+    const QPixmap main = grabShown(window);
+    const QPixmap side = grabShown(dialog);
+    constexpr int gap = 12;
+    QPixmap picture(main.width() + gap + side.width(), std::max(main.height(), side.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, main);
+    painter.drawPixmap(main.width() + gap, 0, side);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(QRect(QPoint(main.width() + gap, 0), side.size()).adjusted(0, 0, -1, -1));
+    return picture;
 }
 
 }  // namespace
@@ -37,8 +62,24 @@ int main(int argc, char* argv[]) {
     TForm1 form(embeddedVolumes());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    bool ok = save(form, dir, QStringLiteral("main-functions.png"));
+    bool ok = save(grabShown(form), dir, QStringLiteral("main-functions.png"));
+
     form.ToolButton10Click(form.ToolButton11);
-    ok = save(form, dir, QStringLiteral("main-messages.png")) && ok;
+    ok = save(grabShown(form), dir, QStringLiteral("main-messages.png")) && ok;
+
+    form.ToolButton10Click(form.ToolButton10);
+    form.ToolButton6Click();
+    form.FindDialog1->textField()->setText(QStringLiteral("hwnd"));
+    form.FindDialog1->findNextButton()->click();
+    ok = save(withDialog(form, *form.FindDialog1), dir, QStringLiteral("find.png")) && ok;
+    form.FindDialog1->hide();
+
+    TAboutBox about(&form);
+    gradstart = 160;
+    about.show();
+    about.activateWindow();
+    QTest::qWait(50);
+    about.Timer1Timer();
+    ok = save(grabShown(about), dir, QStringLiteral("about.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -48,4 +48,5 @@ void TForm1::_find() {
     for (const catalogue::MatchRange& m : matches)
         ranges.push_back({static_cast<int>(m.line), static_cast<int>(m.start), static_cast<int>(m.length)});
     RichEdit1->colour(ranges);
+    if (!ranges.empty()) RichEdit1->revealLine(ranges.front().line);
 }

@@ -76,6 +76,7 @@ private slots:
     void downVisitsEveryMatchingTopicThenSaysSo();
     void upVisitsEveryMatchingTopicThenSaysSo();
     void colouringFollowsTheStepsRule();
+    void aHitFarDownIsScrolledIntoView();
     void preambleOnlyTextIsNotFound();
     void afterTheLastTopic();
     void searchAddsNoHistory();
@@ -181,6 +182,21 @@ void SearchTest::colouringFollowsTheStepsRule() {
     QCOMPARE(form.RichEdit1->caretPosition(), paneText(form).size());
     QCOMPARE(form.RichEdit1->selectionLength(), 0);
     QVERIFY(boxes.shown.isEmpty());
+}
+
+void SearchTest::aHitFarDownIsScrolledIntoView() {
+    std::string volume = " Функция Long\n";
+    for (int i = 1; i < 300; ++i) volume += i == 250 ? " здесь needle\n" : " строка\n";
+    TForm1 form(volumesOf(volume, "Сообщение: wm_Null\n"));
+    showForm(form, false);
+    MessageBoxes boxes;
+    findNext(form, QStringLiteral("needle"));
+    QVERIFY(boxes.shown.isEmpty());
+    const QTextCursor top = form.RichEdit1->cursorForPosition(QPoint(2, 2));
+    const QTextCursor bottom = form.RichEdit1->cursorForPosition(QPoint(2, form.RichEdit1->viewport()->height() - 2));
+    QVERIFY2(top.blockNumber() <= 250 && bottom.blockNumber() >= 250,
+             qPrintable(QStringLiteral("lines %1 to %2 shown").arg(top.blockNumber()).arg(bottom.blockNumber())));
+    QCOMPARE(form.RichEdit1->caretPosition(), paneText(form).size());
 }
 
 void SearchTest::preambleOnlyTextIsNotFound() {

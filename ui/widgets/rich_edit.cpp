@@ -1,5 +1,6 @@
 #include "rich_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <algorithm>
 #include <QTextBlock>
@@ -30,6 +31,7 @@ RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void RichEdit::clearLines() {
     colours_.clear();
+    revealLine_ = -1;
     document()->clear();
 }
 
@@ -39,7 +41,18 @@ void RichEdit::beginUpdate() {
 
 void RichEdit::endUpdate() {
     if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-    verticalScrollBar()->setValue(0);
+    int top = 0;
+    if (revealLine_ >= 0) {
+        // The scroll bar counts laid-out lines, so the lines above are laid out first (lazily
+        // they would count one each); a few lines of context stay above the one shown.
+        const QTextBlock block = document()->findBlockByNumber(revealLine_);
+        for (QTextBlock above = document()->firstBlock(); above.isValid() && above != block; above = above.next())
+            document()->documentLayout()->blockBoundingRect(above);
+        const int page = verticalScrollBar()->pageStep();
+        if (block.isValid() && block.firstLineNumber() >= page) top = block.firstLineNumber() - page / 3;
+        revealLine_ = -1;
+    }
+    verticalScrollBar()->setValue(top);
     horizontalScrollBar()->setValue(0);
     viewport()->setUpdatesEnabled(true);
     viewport()->update();

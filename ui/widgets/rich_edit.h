@@ -27,6 +27,8 @@ public:
     void appendLines(const QString& joinedLines);
 
     void colour(const std::vector<Range>& ranges);
+    // When the open update ends, scroll so that this line is in view rather than to the top.
+    void revealLine(int line) { revealLine_ = line; }
     // The colour a character is shown in (for tests and screenshots).
     QColor colourAt(int line, int column) const;
 
@@ -46,5 +48,6 @@ private:
 
     int updateDepth_ = 0;
     bool shownOnce_ = false;
+    int revealLine_ = -1;
     std::vector<Range> colours_;  // by line
 };
