@@ -1,0 +1,149 @@
+// The program's main paths through a real X server: xdotool sends real key and mouse events,
+// the assertions read the widgets' state.
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "Unit1.h"
+#include "edit.h"
+#include "embedded_volumes.h"
+#include "find_dialog.h"
+#include "list_box.h"
+#include "message_box.h"
+#include "rich_edit.h"
+
+namespace {
+
+QString xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        qWarning("xdotool %s failed: %s", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void key(const QString& keys) { xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys}); }
+void type(const QString& text) { xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+
+void click(QWidget* widget, QPoint at) {
+    const QPoint global = widget->mapToGlobal(at);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+constexpr int kWait = 5000;
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+    TForm1* form = nullptr;
+
+    void focusMainWindow() {
+        form->activateWindow();
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(form->winId())});
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kWait);
+    }
+    void clickIndexItem(int row) {
+        form->ListBox1->scrollToItem(form->ListBox1->item(row));
+        QApplication::processEvents();
+        click(form->ListBox1->viewport(), form->ListBox1->visualItemRect(form->ListBox1->item(row)).center());
+        QTRY_COMPARE_WITH_TIMEOUT(form->ListBox1->itemIndex(), row, kWait);
+    }
+    void showIndexPage() {
+        QTabBar* tabs = form->PageControl1->tabBar();
+        click(tabs, tabs->tabRect(1).center());
+        QTRY_COMPARE_WITH_TIMEOUT(form->PageControl1->currentWidget(), form->TabSheet2, kWait);
+    }
+
+private slots:
+    void initTestCase() {
+        form = new TForm1(embeddedVolumes());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        focusMainWindow();
+    }
+    void cleanupTestCase() { delete form; }
+
+    void windowMapsWithTheFunctionsVolume() {
+        QCOMPARE(xdotool({QStringLiteral("getwindowname"), QString::number(form->winId())}), QStringLiteral("Вельтрон"));
+        QVERIFY(form->ToolButton10->isChecked());
+        QVERIFY(form->ListBox1->count() > 500);
+        QVERIFY(form->RichEdit1->toPlainText().startsWith(QStringLiteral(" Функция ") + form->Edit1->text()));
+    }
+
+    void f3SwitchesToMessagesAndF2Back() {
+        focusMainWindow();
+        key(QStringLiteral("F3"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->ToolButton11->isChecked(), kWait);
+        QVERIFY(form->ListBox1->itemText(0).startsWith(QStringLiteral(" bm_")));
+        key(QStringLiteral("F2"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->ToolButton10->isChecked(), kWait);
+        QCOMPARE(form->ListBox1->itemText(0), QStringLiteral("_hread"));
+    }
+
+    void typingInTheIndexFieldFindsGetWindow() {
+        focusMainWindow();
+        showIndexPage();
+        click(form->Edit1, form->Edit1->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(form->Edit1->hasFocus(), kWait);
+        key(QStringLiteral("ctrl+a"));
+        type(QStringLiteral("getw"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->Edit1->text(), QStringLiteral("getw"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(form->ListBox1->itemText(form->ListBox1->itemIndex()), QStringLiteral("GetWindow"), kWait);
+        QVERIFY(form->RichEdit1->toPlainText().startsWith(QStringLiteral(" Функция GetWindow\n")));
+    }
+
+    void clickingAnIndexItemShowsItsTopic() {
+        focusMainWindow();
+        showIndexPage();
+        clickIndexItem(3);
+        const QString name = form->ListBox1->itemText(3);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Edit1->text(), name, kWait);
+        QVERIFY(form->RichEdit1->toPlainText().startsWith(QStringLiteral(" Функция ") + name + QLatin1Char('\n')));
+    }
+
+    void findDialogByKeys() {
+        QStringList boxes;
+        setInformationHandler([&boxes](QWidget*, const QString& text, const QString&) { boxes << text; });
+        focusMainWindow();
+        key(QStringLiteral("ctrl+f"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->FindDialog1->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(form->FindDialog1->textField()->hasFocus(), kWait);
+        form->findpos = 0;
+        type(QStringLiteral("WM_FONTCHANGE"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->FindDialog1->findText(), QStringLiteral("WM_FONTCHANGE"), kWait);
+        key(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->RichEdit1->toPlainText().contains(QStringLiteral("WM_FONTCHANGE")), kWait);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("AddFontResource"));
+        key(QStringLiteral("Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->FindDialog1->isVisible(), kWait);
+        setInformationHandler({});
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void f6AfterTwoOpeningsGoesBackOneStep() {
+        focusMainWindow();
+        QVERIFY(form->ListBox1->itemIndex() != 0);
+        key(QStringLiteral("F2"));  // a fresh load: the first topic, an empty history
+        QTRY_COMPARE_WITH_TIMEOUT(form->ListBox1->itemIndex(), 0, kWait);
+        QVERIFY(form->PopupMenu1->actions().isEmpty());
+        showIndexPage();
+        clickIndexItem(10);
+        clickIndexItem(20);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ToolButton14->isEnabled(), kWait);
+        key(QStringLiteral("F6"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->ListBox1->itemIndex(), 10, kWait);
+        QCOMPARE(form->Edit1->text(), form->ListBox1->itemText(10));
+        QVERIFY(!form->ToolButton14->isEnabled());
+        QVERIFY(form->ToolButton16->isEnabled());
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "e2e_test.moc"
