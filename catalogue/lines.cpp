@@ -6,17 +6,34 @@
 namespace catalogue {
 
 void LineStore::clear() {
-    text_.clear();
+    owned_.clear();
+    text_ = {};
     begin_.clear();
     end_.clear();
 }
 
+namespace {
+std::string_view upToNul(std::string_view bytes) {
+    if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
+        return bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+    return bytes;
+}
+}  // namespace
+
 void LineStore::assign(std::string_view bytes) {
     clear();
-    if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
-        bytes = bytes.substr(0, static_cast<const char*>(nul) - bytes.data());
-    text_.assign(bytes);
+    owned_.assign(upToNul(bytes));
+    text_ = owned_;
+    split();
+}
 
+void LineStore::assign_view(std::string_view bytes) {
+    clear();
+    text_ = upToNul(bytes);
+    split();
+}
+
+void LineStore::split() {
     const char* const base = text_.data();
     const std::size_t size = text_.size();
     // A guess that avoids most regrowth on ordinary text; exact counting would cost a pass.

@@ -95,7 +95,8 @@ void TForm1::loadfromstream() {
     topicnode.clear();
 
     const catalogue::VolumeKind& kind = selectedVolume();
-    volumelines.assign(volumes_.get(kind.resource));
+    // The store is the window's own and never changes, so the lines can view its bytes.
+    volumelines.assign_view(volumes_.get(kind.resource));
     topics = catalogue::find_topics(volumelines, kind);
     searchtext.reset();
 
@@ -103,13 +104,11 @@ void TForm1::loadfromstream() {
     const QIcon& topicIcon = ImageList1[ImageList::TopicPage];
     topicnode.reserve(topics.size());
     for (const catalogue::Group& group : topics.groups) {
-        QTreeWidgetItem* groupNode = TreeView1->addTopLevel(fromCp1251(group.key));
-        groupNode->setIcon(0, groupIcon);
+        QTreeWidgetItem* groupNode = TreeView1->addTopLevel(fromCp1251(group.key), groupIcon);
         for (std::size_t t = group.first; t < group.first + group.count; ++t) {
             const QString name = fromCp1251(topics.names[t]);
             ListBox1->addItem(name);
-            QTreeWidgetItem* node = TreeView1->addChild(groupNode, name);
-            node->setIcon(0, topicIcon);
+            QTreeWidgetItem* node = TreeView1->addChild(groupNode, name, topicIcon);
             TreeView::setStateIndex(node, static_cast<int>(t) + 1);
             topicnode.push_back(node);
         }

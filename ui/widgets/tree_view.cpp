@@ -6,6 +6,37 @@
 namespace {
 constexpr int kStateRole = Qt::UserRole + 1;
 
+// A node keeps its state index and its (shared) picture in plain members: a volume has tens of
+// thousands of nodes, and a variant per value would be an allocation each.
+class Node : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+    Node(const QString& caption, const QIcon& icon) : QTreeWidgetItem(QStringList{caption}, kType), icon_(icon) {}
+
+    int state = -1;
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == kStateRole) return state;
+        if (column == 0 && role == Qt::DecorationRole) return icon_;
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if (column == 0 && role == kStateRole) {
+            state = value.toInt();
+            return;
+        }
+        if (column == 0 && role == Qt::DecorationRole) {
+            icon_ = value.value<QIcon>();
+            emitDataChanged();
+            return;
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    QIcon icon_;
+};
+
 bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* branch) {
     for (; node; node = node->parent())
         if (node == branch) return true;
@@ -31,11 +62,15 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 int TreeView::stateIndex(const QTreeWidgetItem* node) {
+    if (node->type() == Node::kType) return static_cast<const Node*>(node)->state;
     const QVariant value = node->data(0, kStateRole);
     return value.isValid() ? value.toInt() : -1;
 }
 
-void TreeView::setStateIndex(QTreeWidgetItem* node, int index) { node->setData(0, kStateRole, index); }
+void TreeView::setStateIndex(QTreeWidgetItem* node, int index) {
+    if (node->type() == Node::kType) static_cast<Node*>(node)->state = index;
+    else node->setData(0, kStateRole, index);
+}
 
 void TreeView::beginUpdate() { ++updateDepth_; }
 
@@ -46,15 +81,16 @@ void TreeView::endUpdate() {
     }
 }
 
-QTreeWidgetItem* TreeView::addTopLevel(const QString& caption) {
-    auto* node = new QTreeWidgetItem(QStringList{caption});
+QTreeWidgetItem* TreeView::addTopLevel(const QString& caption, const QIcon& icon) {
+    auto* node = new Node(caption, icon);
     if (updateDepth_ > 0) pending_.append(node);
     else addTopLevelItem(node);
     return node;
 }
 
-QTreeWidgetItem* TreeView::addChild(QTreeWidgetItem* parent, const QString& caption) {
-    auto* node = new QTreeWidgetItem(parent, QStringList{caption});
+QTreeWidgetItem* TreeView::addChild(QTreeWidgetItem* parent, const QString& caption, const QIcon& icon) {
+    auto* node = new Node(caption, icon);
+    parent->addChild(node);
     return node;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QTreeWidget>
 #include <functional>
 
@@ -17,8 +18,8 @@ public:
     // Top-level nodes added between these two are inserted in one go.
     void beginUpdate();
     void endUpdate();
-    QTreeWidgetItem* addTopLevel(const QString& caption);
-    QTreeWidgetItem* addChild(QTreeWidgetItem* parent, const QString& caption);
+    QTreeWidgetItem* addTopLevel(const QString& caption, const QIcon& icon);
+    QTreeWidgetItem* addChild(QTreeWidgetItem* parent, const QString& caption, const QIcon& icon);
     void clearNodes();
 
     void select(QTreeWidgetItem* node) { setCurrentItem(node); }
