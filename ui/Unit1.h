@@ -124,6 +124,9 @@ private:
     void deleteEntry(History list, std::size_t position);
     void clearHistory();
     void goToTopic(int t);
+    void historyStep(History from);
+    void historyJump(History from, QAction* entry);
+    QToolButton* historyButton(History list) const;
     catalogue::SearchOptions searchOptions() const;
 
     catalogue::VolumeStore volumes_;

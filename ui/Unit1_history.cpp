@@ -68,44 +68,36 @@ void TForm1::goToTopic(int t) {
     sendKeyDown(Edit1, Qt::Key_End);
 }
 
-void TForm1::ToolButton14Click() {
-    if (backList.empty()) return;
-    addEntryForCurrentTopic(History::Forward);
-    ToolButton16->setEnabled(true);
-    goToTopic(backList[0].tag);
-    deleteEntry(History::Back, 0);
-    if (backList.empty()) ToolButton14->setEnabled(false);
+// Back and Forward are mirror images: the step takes the top entry of one list, the jump any
+// entry of its menu, and both put the topic shown until then on top of the other list.
+void TForm1::historyStep(History from) {
+    catalogue::HistoryList& list = from == History::Back ? backList : forwardList;
+    if (list.empty()) return;
+    const History to = from == History::Back ? History::Forward : History::Back;
+    addEntryForCurrentTopic(to);
+    historyButton(to)->setEnabled(true);
+    goToTopic(list[0].tag);
+    deleteEntry(from, 0);
+    if (list.empty()) historyButton(from)->setEnabled(false);
     treew();
 }
 
-void TForm1::ToolButton16Click() {
-    if (forwardList.empty()) return;
-    addEntryForCurrentTopic(History::Back);
-    ToolButton14->setEnabled(true);
-    goToTopic(forwardList[0].tag);
-    deleteEntry(History::Forward, 0);
-    if (forwardList.empty()) ToolButton16->setEnabled(false);
-    treew();
-}
-
-void TForm1::popmenuClick(QAction* Sender) {
-    const int position = static_cast<int>(PopupMenu1->actions().indexOf(Sender));
+void TForm1::historyJump(History from, QAction* entry) {
+    QMenu* menu = from == History::Back ? PopupMenu1 : PopupMenu2;
+    const int position = static_cast<int>(menu->actions().indexOf(entry));
     if (position < 0) return;
-    addEntryForCurrentTopic(History::Forward);
-    goToTopic(Sender->data().toInt());
-    ToolButton16->setEnabled(true);
-    deleteEntry(History::Back, static_cast<std::size_t>(position));
-    if (backList.empty()) ToolButton14->setEnabled(false);
+    const History to = from == History::Back ? History::Forward : History::Back;
+    addEntryForCurrentTopic(to);
+    goToTopic(entry->data().toInt());
+    historyButton(to)->setEnabled(true);
+    deleteEntry(from, static_cast<std::size_t>(position));
+    if ((from == History::Back ? backList : forwardList).empty()) historyButton(from)->setEnabled(false);
     treew();
 }
 
-void TForm1::popmenu2Click(QAction* Sender) {
-    const int position = static_cast<int>(PopupMenu2->actions().indexOf(Sender));
-    if (position < 0) return;
-    addEntryForCurrentTopic(History::Back);
-    goToTopic(Sender->data().toInt());
-    ToolButton14->setEnabled(true);
-    deleteEntry(History::Forward, static_cast<std::size_t>(position));
-    if (forwardList.empty()) ToolButton16->setEnabled(false);
-    treew();
-}
+QToolButton* TForm1::historyButton(History list) const { return list == History::Back ? ToolButton14 : ToolButton16; }
+
+void TForm1::ToolButton14Click() { historyStep(History::Back); }
+void TForm1::ToolButton16Click() { historyStep(History::Forward); }
+void TForm1::popmenuClick(QAction* Sender) { historyJump(History::Back, Sender); }
+void TForm1::popmenu2Click(QAction* Sender) { historyJump(History::Forward, Sender); }
