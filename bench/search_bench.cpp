@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "bench_volumes.h"
 #include "lines.h"
@@ -46,6 +48,39 @@ void BM_SearchStepFindsNothing(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * v.lines.text().size()));
 }
 BENCHMARK(BM_SearchStepFindsNothing)->ArgName("down")->Arg(1)->Arg(0);
+
+// The worst step the window can be asked for: through the whole volume, up or down, for "e" as
+// a whole word. The volume holds it some 34,000 times inside words and never alone, so every
+// occurrence is found and then rejected. On the shipped volume and on one a hundred times its
+// size (and ten, where the volume no longer fits in the cache), to show that a step stays
+// linear in the volume.
+struct Repeated {
+    catalogue::LineStore lines;
+    catalogue::TopicTable topics;
+    catalogue::SearchText text;
+    explicit Repeated(int times) {
+        lines.assign(repeatedVolume(times));
+        topics = catalogue::find_topics(lines, catalogue::functions_volume());
+        text.folded(lines);
+    }
+};
+
+void BM_WorstCaseStep(benchmark::State& state) {
+    static std::map<int, std::unique_ptr<Repeated>> volumes;
+    const int times = static_cast<int>(state.range(0));
+    std::unique_ptr<Repeated>& v = volumes[times];
+    if (!v) v = std::make_unique<Repeated>(times);
+    const catalogue::SearchOptions options{state.range(1) != 0, false, true};
+    const catalogue::SearchPosition from = options.down ? 0 : static_cast<std::int32_t>(v->topics.size());
+    if (catalogue::search_step(v->lines, v->topics, v->text, "e", options, from)) {
+        state.SkipWithError("\"e\" occurs as a whole word: not the worst case any more");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalogue::search_step(v->lines, v->topics, v->text, "e", options, from));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * v->lines.text().size()));
+}
+BENCHMARK(BM_WorstCaseStep)->ArgNames({"times", "down"})->ArgsProduct({{1, 10, 100}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 // The step as first written: for every examined line, fold the search text and the line
 // afresh (a copy each, byte by byte) and look for one in the other with a plain position scan.

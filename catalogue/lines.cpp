@@ -14,6 +14,9 @@ void LineStore::clear() {
 
 namespace {
 std::string_view upToNul(std::string_view bytes) {
+    // An empty view may hold a null pointer (the store's answer for a volume it lacks), and
+    // memchr must not be given one even for no bytes.
+    if (bytes.empty()) return {};
     if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
         return bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
     return bytes;
@@ -36,6 +39,7 @@ void LineStore::assign_view(std::string_view bytes) {
 void LineStore::split() {
     const char* const base = text_.data();
     const std::size_t size = text_.size();
+    if (size == 0) return;  // the view may have no pointer at all (see upToNul)
     // A guess that avoids most regrowth on ordinary text; exact counting would cost a pass.
     begin_.reserve(size / 24 + 1);
     end_.reserve(size / 24 + 1);
