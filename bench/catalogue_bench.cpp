@@ -27,16 +27,19 @@ void BM_MemchrLineCount(benchmark::State& state) {
 BENCHMARK(BM_MemchrLineCount);
 
 void BM_BuildCatalogue(benchmark::State& state) {
-    const std::string& bytes = functionsVolume();
+    static const std::string hundredfold = repeatedVolume(100);
+    const std::string& bytes = state.range(0) == 1 ? functionsVolume() : hundredfold;
     catalogue::LineStore lines;
+    catalogue::TopicTable topics;
     for (auto _ : state) {
-        lines.assign(bytes);
-        const catalogue::TopicTable topics = catalogue::find_topics(lines, catalogue::functions_volume());
+        // As the window loads: the lines view the volume store's bytes, the table is reused.
+        lines.assign_view(bytes);
+        catalogue::find_topics(lines, catalogue::functions_volume(), topics);
         benchmark::DoNotOptimize(topics.topicstart.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_BuildCatalogue);
+BENCHMARK(BM_BuildCatalogue)->ArgName("times")->Arg(1)->Arg(100);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The line store: a volume's bytes split into lines, as the loader and the search see them.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,26 +18,34 @@ public:
     void assign_view(std::string_view bytes);
     void clear();
 
-    std::size_t size() const { return begin_.size(); }
-    bool empty() const { return begin_.empty(); }
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
     std::string_view operator[](std::size_t line) const {
-        return text_.substr(begin_[line], end_[line] - begin_[line]);
+        return text_.substr(spans_[line].begin, spans_[line].end - spans_[line].begin);
     }
 
     // The bytes the lines are cut from; line i occupies [begin(i), end(i)) of it.
     std::string_view text() const { return text_; }
-    std::size_t begin(std::size_t line) const { return begin_[line]; }
-    std::size_t end(std::size_t line) const { return end_[line]; }
+    std::size_t begin(std::size_t line) const { return spans_[line].begin; }
+    std::size_t end(std::size_t line) const { return spans_[line].end; }
     // The line whose bytes (or whose break) hold this offset of text().
     std::size_t line_at(std::size_t offset) const;
+    // The same for an offset at or after the start of line `from`: a walk forward in growing
+    // steps, which stays in the cache where a binary search over a large volume would not.
+    std::size_t line_at(std::size_t offset, std::size_t from) const;
 
 private:
     void split();
 
     std::string owned_;
     std::string_view text_;
-    std::vector<std::size_t> begin_;
-    std::vector<std::size_t> end_;
+    // 32-bit offsets: half the memory to write and read on a large volume; the text is cut at
+    // 4 GB, far beyond any volume a program embeds.
+    struct Span {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    std::vector<Span> spans_;
 };
 
 }  // namespace catalogue

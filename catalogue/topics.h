@@ -22,10 +22,17 @@ struct TopicTable {
     std::vector<std::string_view> names;   // views into the line store
     std::vector<Group> groups;             // runs of consecutive topics with equal keys
     std::size_t size() const { return topicstart.size(); }
+    void clear() {
+        topicstart.clear();
+        names.clear();
+        groups.clear();
+    }
 };
 
 // The views in the table stay valid until the line store is assigned again or cleared.
 TopicTable find_topics(const LineStore& lines, const VolumeKind& kind);
+// The same into a table whose storage is kept from the previous volume (a window reloads often).
+void find_topics(const LineStore& lines, const VolumeKind& kind, TopicTable& into);
 
 // The name cut from a header line whose marker starts at byte `marker_at`.
 std::string_view topic_name(std::string_view header, std::size_t marker_at, const VolumeKind& kind);

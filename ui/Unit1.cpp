@@ -86,7 +86,7 @@ const catalogue::VolumeKind& TForm1::selectedVolume() const {
 
 void TForm1::loadfromstream() {
     volumelines.clear();
-    topics = {};
+    topics.clear();
     ListBox1->beginUpdate();
     ListBox1->clearItems();
     RichEdit1->clearLines();
@@ -97,7 +97,7 @@ void TForm1::loadfromstream() {
     const catalogue::VolumeKind& kind = selectedVolume();
     // The store is the window's own and never changes, so the lines can view its bytes.
     volumelines.assign_view(volumes_.get(kind.resource));
-    topics = catalogue::find_topics(volumelines, kind);
+    catalogue::find_topics(volumelines, kind, topics);
     searchtext.reset();
 
     const QIcon groupIcon = ImageList1.nodeIcon(ImageList::GroupClosed, ImageList::GroupOpen);
