@@ -13,8 +13,8 @@
 #include "edit.h"
 #include "embedded_volumes.h"
 #include "find_dialog.h"
+#include "fixture_volumes.h"
 #include "list_box.h"
-#include "message_box.h"
 #include "rich_edit.h"
 
 namespace {
@@ -109,8 +109,7 @@ private slots:
     }
 
     void findDialogByKeys() {
-        QStringList boxes;
-        setInformationHandler([&boxes](QWidget*, const QString& text, const QString&) { boxes << text; });
+        MessageBoxes boxes;
         focusMainWindow();
         key(QStringLiteral("ctrl+f"));
         QTRY_VERIFY_WITH_TIMEOUT(form->FindDialog1->isVisible(), kWait);
@@ -123,8 +122,7 @@ private slots:
         QCOMPARE(form->Edit1->text(), QStringLiteral("AddFontResource"));
         key(QStringLiteral("Escape"));
         QTRY_VERIFY_WITH_TIMEOUT(!form->FindDialog1->isVisible(), kWait);
-        setInformationHandler({});
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(boxes.shown.isEmpty());
     }
 
     void f6AfterTwoOpeningsGoesBackOneStep() {

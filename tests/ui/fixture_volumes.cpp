@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "cp1251.h"
 #include "list_box.h"
+#include "message_box.h"
 #include "rich_edit.h"
 #include "tree_view.h"
 
@@ -104,3 +105,9 @@ void typeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(c), Qt::NoModifier);
     }
 }
+
+MessageBoxes::MessageBoxes() {
+    setInformationHandler([this](QWidget*, const QString& text, const QString& caption) { shown << caption + ": " + text; });
+}
+
+MessageBoxes::~MessageBoxes() { setInformationHandler({}); }

@@ -33,5 +33,12 @@ void clickIndexItem(TForm1& form, int row);
 void clickTreeNode(TForm1& form, QTreeWidgetItem* node);
 // Types any text, one key click per character, into the widget.
 void typeText(QWidget* widget, const QString& text);
+// Answers the program's message box while it lives, keeping "caption: text" of each one shown.
+struct MessageBoxes {
+    QStringList shown;
+    MessageBoxes();
+    ~MessageBoxes();
+};
+
 // Captions of a history menu, top first.
 QStringList menuCaptions(const QMenu* menu);

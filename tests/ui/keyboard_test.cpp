@@ -12,17 +12,8 @@
 #include "help_file.h"
 #include "help_window.h"
 #include "list_box.h"
-#include "message_box.h"
 
 namespace {
-struct MessageBoxes {
-    QStringList shown;
-    MessageBoxes() {
-        setInformationHandler([this](QWidget*, const QString& text, const QString&) { shown << text; });
-    }
-    ~MessageBoxes() { setInformationHandler({}); }
-};
-
 void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form.windowHandle(), key, modifiers);
 }

@@ -14,20 +14,10 @@
 #include "find_dialog.h"
 #include "fixture_volumes.h"
 #include "list_box.h"
-#include "message_box.h"
 #include "rich_edit.h"
 #include "tree_view.h"
 
 namespace {
-
-// Answers the message box and remembers what it said.
-struct MessageBoxes {
-    QStringList shown;
-    MessageBoxes() {
-        setInformationHandler([this](QWidget*, const QString& text, const QString& caption) { shown << caption + ": " + text; });
-    }
-    ~MessageBoxes() { setInformationHandler({}); }
-};
 
 const QString kFinished = QStringLiteral("Поиск: Поиск завершен!");
 

@@ -13,7 +13,6 @@
 #include "help_file.h"
 #include "help_window.h"
 #include "list_box.h"
-#include "message_box.h"
 #include "rich_edit.h"
 
 class ViewCommandsTest : public QObject {
@@ -105,12 +104,10 @@ void ViewCommandsTest::helpOpensAtItsContents() {
 void ViewCommandsTest::missingHelpFileIsReported() {
     TForm1 form(fixtureVolumes());
     showForm(form, false);
-    QStringList shown;
-    setInformationHandler([&shown](QWidget*, const QString& text, const QString& caption) { shown << caption + ": " + text; });
+    MessageBoxes boxes;
     setHelpDirectories({QStringLiteral("/nonexistent")});
     QTest::mouseClick(form.ToolButton13, Qt::LeftButton);
-    setInformationHandler({});
-    QCOMPARE(shown, QStringList{"Помощь: Не удалось открыть файл справки VELTRON.HLP."});
+    QCOMPARE(boxes.shown, QStringList{"Помощь: Не удалось открыть файл справки VELTRON.HLP."});
 }
 
 void ViewCommandsTest::indexFieldKeepsTheListsWidth() {
