@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -35,7 +34,6 @@ void TForm1::connectHandlers() {
     connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
     connect(ToolButton13, &QToolButton::clicked, this, [this] { ToolButton13Click(); });
     connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
-    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1CanResize(); });
     RichEdit1->OnSelectionChange = [this] { RichEdit1SelectionChange(); };
     // The key preview watches the window's own platform window, which exists once created.
     new KeyPreview(windowHandle(), [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
@@ -135,7 +133,8 @@ void TForm1::richedit_fill() {
     RichEdit1->beginUpdate();
     const int t = ListBox1->itemIndex();
     const int n = ListBox1->itemCount();
-    if (t < 0 || t >= n) return;
+    // The catalogue is gone once the window has closed, while the list still shows its names.
+    if (t < 0 || t >= n || static_cast<std::size_t>(t) >= topics.size() || volumelines.empty()) return;
     const catalogue::LineRange range = catalogue::topic_lines(topics, volumelines, static_cast<std::size_t>(t));
     // The lines are contiguous in the store, so the topic is one slice of its text.
     const std::size_t from = volumelines.begin(range.first);

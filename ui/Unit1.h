@@ -99,7 +99,6 @@ public:
     void ToolButton5Click();
     void ToolButton13Click();
     void ToolButton7Click();
-    void Splitter1CanResize();
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
 
     void ToolButton14Click();

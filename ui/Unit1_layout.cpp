@@ -144,7 +144,9 @@ void TForm1::createControls() {
     Panel2 = plainPanel(TabSheet2);
     Panel2->setFixedHeight(25);
     auto* field = new QVBoxLayout(Panel2);
-    field->setContentsMargins(0, 2, 0, 2);  // Edit1 at 0,2; the layout keeps it as wide as the list
+    // Edit1 at 0,2; sharing the list's layout column keeps it exactly as wide as the list while
+    // the splitter moves, with no handler to copy the width step by step.
+    field->setContentsMargins(0, 2, 0, 2);
     Edit1 = new Edit(Panel2, 30);
     Edit1->setFont(font);
     Edit1->setFixedHeight(21);

@@ -49,11 +49,6 @@ void TForm1::ToolButton7Click() {
     if (AboutBox) AboutBox->exec();
 }
 
-void TForm1::Splitter1CanResize() {
-    // Edit1 and ListBox1 share one layout column, so the field already has the list's width at
-    // every step of a drag; nothing is left to copy here.
-}
-
 void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     // Every test is made, in this order, whatever an earlier one did; the key goes on to the
     // focused control afterwards.

@@ -72,10 +72,10 @@ void RichEdit::colour(const std::vector<Range>& ranges) {
     viewport()->update();
 }
 
-void RichEdit::applyColours(const QTextBlock& block) const {
+void RichEdit::applyColours(QTextBlock block) const {
     constexpr int kColoured = 1;
     if (!block.isValid() || block.userState() == kColoured) return;
-    const_cast<QTextBlock&>(block).setUserState(kColoured);
+    block.setUserState(kColoured);
     const int line = block.blockNumber();
     auto it = std::lower_bound(colours_.begin(), colours_.end(), line,
                                [](const Range& r, int l) { return r.line < l; });

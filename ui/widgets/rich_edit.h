@@ -44,7 +44,7 @@ protected:
 private:
     // Colours go onto a line's layout when the line is first drawn (or asked about): laying
     // out every line of a long topic up front would cost far more than the fill.
-    void applyColours(const QTextBlock& block) const;
+    void applyColours(QTextBlock block) const;
 
     int updateDepth_ = 0;
     bool shownOnce_ = false;
