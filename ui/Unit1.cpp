@@ -155,7 +155,7 @@ std::string TForm1::selectedName() const {
 void TForm1::ListBox1Click() {
     if (wasclicked) {
         ToolButton14->setEnabled(true);
-        addEntry(History::Back, fromCp1251(lastcaption), lastindex);
+        addEntry(History::Back, lastcaption, lastindex);
     }
     wasclicked = true;
     richedit_fill();

@@ -118,7 +118,7 @@ private:
 
     // History entries: the lists hold the data, the menus show it position for position.
     enum class History { Back, Forward };
-    void addEntry(History list, const QString& caption, int tag);
+    void addEntry(History list, const std::string& caption, int tag);  // caption in code page 1251
     void addEntryForCurrentTopic(History list);
     void deleteEntry(History list, std::size_t position);
     void clearHistory();

@@ -18,15 +18,15 @@ QString menuCaption(const QString& name) {
 }
 }  // namespace
 
-void TForm1::addEntry(History which, const QString& caption, int tag) {
+void TForm1::addEntry(History which, const std::string& caption, int tag) {
     catalogue::HistoryList& list = which == History::Back ? backList : forwardList;
     QMenu* menu = which == History::Back ? PopupMenu1 : PopupMenu2;
-    if (list.add({toCp1251(caption).value_or(std::string()), tag})) {
+    if (list.add({caption, tag})) {
         QAction* oldest = menu->actions().value(static_cast<int>(catalogue::maxhistory) - 1);
         menu->removeAction(oldest);
         oldest->deleteLater();
     }
-    auto* entry = new QAction(menuCaption(caption), menu);
+    auto* entry = new QAction(menuCaption(fromCp1251(caption)), menu);
     entry->setData(tag);
     if (which == History::Back) connect(entry, &QAction::triggered, this, [this, entry] { popmenuClick(entry); });
     else connect(entry, &QAction::triggered, this, [this, entry] { popmenu2Click(entry); });
@@ -34,7 +34,7 @@ void TForm1::addEntry(History which, const QString& caption, int tag) {
 }
 
 void TForm1::addEntryForCurrentTopic(History which) {
-    addEntry(which, ListBox1->itemText(ListBox1->itemIndex()), ListBox1->itemIndex());
+    addEntry(which, selectedName(), ListBox1->itemIndex());
 }
 
 void TForm1::deleteEntry(History which, std::size_t position) {
