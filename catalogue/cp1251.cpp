@@ -19,13 +19,17 @@ constexpr std::array<char16_t, 64> kHighHalf = {
 
 constexpr unsigned char kUnassigned = 0x98;
 
+// Every byte's UTF-16 unit, for decoding whole texts without a branch per byte.
+constexpr std::array<char16_t, 256> kUnits = [] {
+    std::array<char16_t, 256> units{};
+    for (int b = 0; b < 256; ++b)
+        units[b] = static_cast<char16_t>(b < 0x80 ? b : b >= 0xC0 ? 0x0410 + (b - 0xC0) : kHighHalf[b - 0x80]);
+    return units;
+}();
+
 }  // namespace
 
-char32_t cp1251_to_unicode(unsigned char byte) {
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
-    return kHighHalf[byte - 0x80];
-}
+char32_t cp1251_to_unicode(unsigned char byte) { return kUnits[byte]; }
 
 std::optional<unsigned char> unicode_to_cp1251(char32_t cp) {
     if (cp < 0x80) return static_cast<unsigned char>(cp);
@@ -36,12 +40,8 @@ std::optional<unsigned char> unicode_to_cp1251(char32_t cp) {
     return std::nullopt;
 }
 
-std::u16string decode_cp1251(std::string_view bytes) {
-    std::u16string out;
-    out.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        out[i] = static_cast<char16_t>(cp1251_to_unicode(static_cast<unsigned char>(bytes[i])));
-    return out;
+void decode_cp1251(std::string_view bytes, char16_t* out) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = kUnits[static_cast<unsigned char>(bytes[i])];
 }
 
 std::optional<std::string> encode_cp1251(std::u16string_view text) {

@@ -13,8 +13,9 @@ char32_t cp1251_to_unicode(unsigned char byte);
 // The 1251 byte of a code point, or nothing when code page 1251 has no byte for it.
 std::optional<unsigned char> unicode_to_cp1251(char32_t code_point);
 
-// Whole strings. UTF-16 on the Unicode side because that is what the widget layer holds.
-std::u16string decode_cp1251(std::string_view bytes);
+// Whole strings. UTF-16 on the Unicode side because that is what the widget layer holds;
+// decoding writes bytes.size() units into `out`, one per byte.
+void decode_cp1251(std::string_view bytes, char16_t* out);
 
 // Nothing when any character lacks a 1251 byte: such text must match nothing, never a "?".
 std::optional<std::string> encode_cp1251(std::u16string_view text);

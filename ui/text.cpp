@@ -2,24 +2,9 @@
 
 #include "cp1251.h"
 
-#include <array>
-
-namespace {
-const std::array<char16_t, 256>& table() {
-    static const std::array<char16_t, 256> units = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(catalogue::cp1251_to_unicode(static_cast<unsigned char>(b)));
-        return t;
-    }();
-    return units;
-}
-}  // namespace
-
 QString fromCp1251(std::string_view bytes) {
-    const auto& units = table();
     QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    char16_t* data = reinterpret_cast<char16_t*>(out.data());
-    for (std::size_t i = 0; i < bytes.size(); ++i) data[i] = units[static_cast<unsigned char>(bytes[i])];
+    catalogue::decode_cp1251(bytes, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

@@ -9,6 +9,8 @@
 
 #include "Unit1.h"
 #include "cp1251.h"
+#include "help_file.h"
+#include "help_window.h"
 #include "list_box.h"
 #include "message_box.h"
 #include "rich_edit.h"
@@ -111,3 +113,8 @@ MessageBoxes::MessageBoxes() {
 }
 
 MessageBoxes::~MessageBoxes() { setInformationHandler({}); }
+
+void useBuiltHelpFile() {
+    setHelpDirectories({QStringLiteral(VELTRON_BUILD_DIR)});
+    setHelpFile(QStringLiteral("VELTRON.HLP"));
+}

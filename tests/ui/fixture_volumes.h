@@ -33,6 +33,9 @@ void clickIndexItem(TForm1& form, int row);
 void clickTreeNode(TForm1& form, QTreeWidgetItem* node);
 // Types any text, one key click per character, into the widget.
 void typeText(QWidget* widget, const QString& text);
+// Points the help command at the help file the build puts beside the program.
+void useBuiltHelpFile();
+
 // Answers the program's message box while it lives, keeping "caption: text" of each one shown.
 struct MessageBoxes {
     QStringList shown;

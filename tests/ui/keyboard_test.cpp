@@ -22,10 +22,7 @@ void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        setHelpDirectories({QStringLiteral(VELTRON_BUILD_DIR)});
-        setHelpFile(QStringLiteral("VELTRON.HLP"));
-    }
+    void init() { useBuiltHelpFile(); }
     void f6GoesBackExactlyOneStep();
     void f6AndF7OnlyWhileTheirButtonIsEnabled();
     void ctrlFOpensTheFindDialogWithAnyModifiers();

@@ -18,10 +18,7 @@
 class ViewCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        setHelpDirectories({QStringLiteral(VELTRON_BUILD_DIR)});
-        setHelpFile(QStringLiteral("VELTRON.HLP"));
-    }
+    void init() { useBuiltHelpFile(); }
     void fontStepsBetweenEightAndFourteen();
     void copyFollowsThePanesSelection();
     void copyTakesTheFocusedControlsSelection();

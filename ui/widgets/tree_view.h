@@ -23,7 +23,6 @@ public:
     void clearNodes();
 
     void select(QTreeWidgetItem* node) { setCurrentItem(node); }
-    QTreeWidgetItem* selected() const { return currentItem(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
