@@ -152,6 +152,14 @@ std::vector<MatchRange> match_ranges(const LineStore& lines, SearchText& text, s
     return ranges;
 }
 
+void for_each_match(const LineStore& lines, SearchText& text, std::size_t from, std::size_t to,
+                    std::string_view findtext, const SearchOptions& options,
+                    const std::function<void(std::size_t)>& visit) {
+    if (from >= to || to > lines.text().size() || !searchable(findtext)) return;
+    const Pattern p = pattern(lines, text, findtext, options);
+    for (std::size_t at = p.next(from, to); at != std::string_view::npos; at = p.next(at + 1, to)) visit(at);
+}
+
 bool line_matches(std::string_view line, std::string_view findtext, const SearchOptions& options) {
     if (!searchable(findtext)) return false;
     const std::string folded = options.match_case ? std::string(line) : myuppercase(line);

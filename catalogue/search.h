@@ -3,6 +3,7 @@
 // that the shown topic colours.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,12 @@ struct MatchRange {
 };
 std::vector<MatchRange> match_ranges(const LineStore& lines, SearchText& text, std::size_t first, std::size_t end,
                                      std::string_view findtext, const SearchOptions& options);
+
+// Every occurrence in bytes [from, to) of lines.text() that the step's rule matches, overlapping
+// ones too, in order: `visit` gets each one's offset; its length is findtext's.
+void for_each_match(const LineStore& lines, SearchText& text, std::size_t from, std::size_t to,
+                    std::string_view findtext, const SearchOptions& options,
+                    const std::function<void(std::size_t)>& visit);
 
 // The same rule on one line, for tests and the fuzzer.
 bool line_matches(std::string_view line, std::string_view findtext, const SearchOptions& options);

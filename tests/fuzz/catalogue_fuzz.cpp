@@ -11,15 +11,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "find_all.h"
 #include "history.h"
 #include "lines.h"
 #include "quick_locate.h"
 #include "search.h"
+#include "see_also.h"
 #include "topics.h"
 #include "volume_kind.h"
 
@@ -241,6 +244,27 @@ std::optional<catalogue::Hit> step(const Volume& v, const catalogue::SearchOptio
     return hit;
 }
 
+// "Найти все" lists exactly the topics that stepping down visits, in that order, each with the
+// matches its colouring marks and its first match, whichever direction the options name.
+void checkFindAll(const Volume& v, const catalogue::SearchOptions& options, const std::vector<std::size_t>& visited) {
+    const catalogue::FoundTopics found = catalogue::find_all(v.lines, v.topics, v.text, v.findtext, options);
+    CHECK(found.topics.size() == visited.size());
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < found.topics.size(); ++k) {
+        const catalogue::FoundTopic& f = found.topics[k];
+        CHECK(f.topic == visited[k]);
+        const catalogue::LineRange range = catalogue::topic_lines(v.topics, v.lines, f.topic);
+        CHECK(f.matches == catalogue::match_ranges(v.lines, v.text, range.first, range.end, v.findtext, options).size());
+        std::size_t first = range.first;
+        while (first < range.end && !v.matching[first]) ++first;
+        CHECK(f.line == first && first < range.end);
+        CHECK(f.start == occurrences(v.lines[f.line], v.findtext, options).front());
+        CHECK(f.length == v.findtext.size());
+        total += f.matches;
+    }
+    CHECK(found.matches == total);
+}
+
 void checkSearch(Volume& v, const Input& in) {
     catalogue::SearchOptions options = in.options;
     const auto n = static_cast<std::int32_t>(v.topics.size());
@@ -279,6 +303,12 @@ void checkSearch(Volume& v, const Input& in) {
         }
         if (!down) std::reverse(holding.begin(), holding.end());
         CHECK(visited == holding);
+        if (down) {
+            checkFindAll(v, options, visited);
+            catalogue::SearchOptions up = options;
+            up.down = false;
+            checkFindAll(v, up, visited);
+        }
     }
 
     // Ranges over the whole volume (the preamble too) and over spans the window never asks for.
@@ -286,6 +316,30 @@ void checkSearch(Volume& v, const Input& in) {
     checkRanges(v, 0, lines, options);
     checkRanges(v, lines, lines + 1, options);
     checkRanges(v, lines / 2, lines / 3, options);
+}
+
+// The names under "См. также" lie in their lines, trimmed and whole; a topic is found by its
+// trimmed name, the first of equal ones, whether indexed from its table or from the bytes.
+void checkSeeAlso(const catalogue::LineStore& lines, const catalogue::TopicTable& topics, std::string_view volume,
+                  bool messages) {
+    for (const catalogue::SeeAlsoName& name : catalogue::see_also_names(lines, 0, lines.size())) {
+        CHECK(name.line < lines.size() && !name.name.empty());
+        const std::string_view line = lines[name.line];
+        CHECK(name.start + name.name.size() <= line.size() && line.substr(name.start, name.name.size()) == name.name);
+        CHECK(name.name.find(", ") == npos && catalogue::trim_blanks(name.name) == name.name);
+    }
+    catalogue::TopicNames fromTable;
+    fromTable.index(topics);
+    catalogue::TopicNames fromBytes;
+    fromBytes.index(volume, messages ? catalogue::messages_volume() : catalogue::functions_volume());
+    std::map<std::string_view, std::size_t> first;
+    for (std::size_t t = 0; t < topics.size(); ++t) {
+        const std::string_view name = catalogue::trim_blanks(topics.names[t]);
+        first.emplace(name, t);
+        const std::optional<std::size_t> found = fromTable.find(name);
+        CHECK(found == fromBytes.find(name));
+        CHECK(name.empty() ? !found : found == first[name]);
+    }
 }
 
 void checkPrefix(const catalogue::TopicTable& topics, std::string_view findtext) {
@@ -357,6 +411,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Volume volume{lines, topics, text, in.findtext, {}};
     checkSearch(volume, in);
     checkPrefix(topics, in.findtext);
+    checkSeeAlso(lines, topics, in.volume, in.messages);
     checkHistory(topics, in.findtext, in.extra % (catalogue::maxhistory + 4));
     return 0;
 }

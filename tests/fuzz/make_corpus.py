@@ -61,6 +61,10 @@ def main():
          "Сообщение: ab Сообщение: cd\nx Сообщение: wm_A\n")
     seed("marker-at-end", 0, "Функция", "вступление Функция\n Функция\n Функция Функция X\nФункцияY")
     seed("yo-and-word-bytes", WHOLE_WORD, "ёж", " Функция Ёж\n ёж, ЁЖ и ёжик; Ђёж _ёж ёж_\n")
+    # Cross-references: blanks around the heading and the names, empty pieces, a section that
+    # ends the volume, names of topics and of nothing.
+    seed("see-also", 0, "B", " Функция A\n     См. также:\n  B,  , Nope, A,\n\n Функция B\n"
+         " Функция A\n\t См. также: \n A, B")
 
 
 if __name__ == "__main__":
