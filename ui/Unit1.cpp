@@ -8,12 +8,14 @@
 
 #include "edit.h"
 #include "find_dialog.h"
+#include "find_results.h"
 #include "key_preview.h"
 #include "keys.h"
 #include "list_box.h"
 #include "quick_locate.h"
 #include "rich_edit.h"
 #include "text.h"
+#include "topic_links.h"
 #include "tree_view.h"
 
 TForm1* Form1 = nullptr;
@@ -38,6 +40,9 @@ void TForm1::connectHandlers() {
     // The key preview watches the window's own platform window, which exists once created.
     new KeyPreview(windowHandle(), [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
     FindDialog1->OnFind = [this] { FindDialog1Find(); };
+    FindDialog1->OnFindAll = [this] { FindDialog1FindAll(); };
+    FindDialog1->results()->OnChoose = [this](std::size_t topic) { FindDialog1Choose(topic); };
+    paneLinks->OnFollow = [this](int link) { followLink(link); };
     connect(ToolButton14, &QToolButton::clicked, this, [this] { ToolButton14Click(); });
     connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
     ListBox1->OnClick = [this] { ListBox1Click(); };
@@ -59,6 +64,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+    FindDialog1->clearResults();  // its rows view the catalogue
     topics = {};
     searchtext.reset();
     volumelines.clear();
@@ -83,6 +89,7 @@ const catalogue::VolumeKind& TForm1::selectedVolume() const {
 }
 
 void TForm1::loadfromstream() {
+    FindDialog1->clearResults();  // nothing of the old volume can be chosen
     volumelines.clear();
     topics.clear();
     ListBox1->beginUpdate();
@@ -131,6 +138,7 @@ void TForm1::loadfromstream() {
 void TForm1::richedit_fill() {
     RichEdit1->clearLines();
     RichEdit1->beginUpdate();
+    paneLinks->clear();
     const int t = ListBox1->itemIndex();
     const int n = ListBox1->itemCount();
     // The catalogue is gone once the window has closed, while the list still shows its names.
@@ -144,6 +152,7 @@ void TForm1::richedit_fill() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     RichEdit1->appendLines(text);
+    markLinks(range.first, range.end);
 }
 
 std::string TForm1::selectedName() const {

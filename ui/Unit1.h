@@ -9,6 +9,7 @@
 #include "image_list.h"
 #include "lines.h"
 #include "search.h"
+#include "see_also.h"
 #include "topics.h"
 #include "volume_store.h"
 
@@ -25,6 +26,7 @@ class FindDialog;
 class HelpWindow;
 class ListBox;
 class RichEdit;
+class TopicLinks;
 class TreeView;
 
 class TForm1 : public QMainWindow {
@@ -57,6 +59,7 @@ public:
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel3 = nullptr;
     RichEdit* RichEdit1 = nullptr;
+    TopicLinks* paneLinks = nullptr;  // the "См. также" names of the shown topic
     QMenu* PopupMenu1 = nullptr;  // back list
     QMenu* PopupMenu2 = nullptr;  // forward list
     FindDialog* FindDialog1 = nullptr;
@@ -92,6 +95,9 @@ public:
     void ToolButton6Click();
     void FindDialog1Find();
     void _find();
+    void FindDialog1FindAll();
+    void FindDialog1Choose(std::size_t topic);  // a row of the dialog's list
+    void followLink(int link);                  // a link of the shown topic
 
     void ToolButton1Click();
     void ToolButton3Click();
@@ -127,6 +133,16 @@ private:
     void historyJump(History from, QAction* entry);
     QToolButton* historyButton(History list) const;
     catalogue::SearchOptions searchOptions() const;
+    // Links: the shown topic's, and every topic of both volumes by name, indexed on first use.
+    void markLinks(std::size_t first, std::size_t end);
+    const catalogue::TopicNames& topicNamesOf(const catalogue::VolumeKind& kind);
+    struct LinkTarget {
+        int resource;
+        int topic;
+    };
+    std::vector<LinkTarget> linkTargets_;
+    catalogue::TopicNames functionNames_;
+    catalogue::TopicNames messageNames_;
 
     catalogue::VolumeStore volumes_;
     HelpWindow* helpWindow_ = nullptr;

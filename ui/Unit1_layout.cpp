@@ -17,6 +17,7 @@
 #include "find_dialog.h"
 #include "list_box.h"
 #include "rich_edit.h"
+#include "topic_links.h"
 #include "tree_view.h"
 
 namespace {
@@ -163,6 +164,7 @@ void TForm1::createControls() {
     RichEdit1 = new RichEdit(Panel3);
     RichEdit1->setFont(font);
     right->addWidget(RichEdit1);
+    paneLinks = new TopicLinks(RichEdit1);
 
     Splitter1->addWidget(Panel1);
     Splitter1->addWidget(Panel3);

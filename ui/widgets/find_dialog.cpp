@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "find_results.h"
+
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Найти"));
     setModal(false);
@@ -31,7 +33,11 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     findNext_ = new QPushButton(QStringLiteral("Найти &далее"), this);
     findNext_->setDefault(true);
     findNext_->setEnabled(false);
+    findAll_ = new QPushButton(QStringLiteral("Найти в&се"), this);
+    findAll_->setEnabled(false);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    results_ = new FindResults(this);
+    results_->hide();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
@@ -44,23 +50,63 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(direction, 1, 2);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(findNext_);
+    buttons->addWidget(findAll_);
     buttons->addWidget(cancel);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 3, 2, 1);
+    grid->addWidget(results_, 2, 0, 1, 4);
+    grid->setRowStretch(2, 1);
 
-    connect(text_, &QLineEdit::textChanged, this, [this](const QString& text) { findNext_->setEnabled(!text.isEmpty()); });
+    connect(text_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        findNext_->setEnabled(!text.isEmpty());
+        findAll_->setEnabled(!text.isEmpty());
+        results_->clear();
+    });
     connect(findNext_, &QPushButton::clicked, this, [this] {
         if (OnFind && !text_->text().isEmpty()) OnFind();
     });
+    connect(findAll_, &QPushButton::clicked, this, [this] {
+        if (OnFindAll && !text_->text().isEmpty()) OnFindAll();
+    });
+    // The direction decides no match, so turning it keeps the list.
+    for (QCheckBox* option : {wholeWord_, matchCase_})
+        connect(option, &QCheckBox::toggled, this, [this] { results_->clear(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FindDialog::execute() {
+    // A list emptied since it was last shown is folded away.
+    if (!results_->isHidden() && results_->rowCount() == 0 && !isVisible()) {
+        results_->hide();
+        layout()->activate();
+        resize(compact_);
+    }
     show();
     raise();
     activateWindow();
     text_->setFocus();
     text_->selectAll();
+}
+
+void FindDialog::showResults(catalogue::FoundTopics found, const catalogue::LineStore& lines,
+                             const catalogue::TopicTable& topics) {
+    results_->setResults(std::move(found), lines, topics);
+    if (results_->isHidden()) {
+        compact_ = size();
+        const QSize wanted = expanded_.isValid()
+                                 ? expanded_
+                                 : QSize(std::max(compact_.width(), 520), compact_.height() + 16 * fontMetrics().height());
+        results_->show();
+        layout()->activate();
+        resize(wanted);
+    }
+}
+
+void FindDialog::clearResults() { results_->clear(); }
+
+void FindDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!results_->isHidden()) expanded_ = size();
 }
 
 QString FindDialog::findText() const { return text_->text(); }

@@ -31,6 +31,7 @@ RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void RichEdit::clearLines() {
     colours_.clear();
+    underlines_.clear();
     revealLine_ = -1;
     document()->clear();
 }
@@ -66,9 +67,33 @@ void RichEdit::appendLines(const QString& joinedLines) {
     setTextCursor(cursor);
 }
 
+namespace {
+void sortByLine(std::vector<RichEdit::Range>& ranges) {
+    std::stable_sort(ranges.begin(), ranges.end(), [](const RichEdit::Range& a, const RichEdit::Range& b) {
+        return a.line < b.line;
+    });
+}
+
+// The formats of one line from ranges sorted by line.
+void addFormats(const std::vector<RichEdit::Range>& ranges, int line, const QTextCharFormat& format,
+                QList<QTextLayout::FormatRange>& formats) {
+    auto it = std::lower_bound(ranges.begin(), ranges.end(), line,
+                               [](const RichEdit::Range& r, int l) { return r.line < l; });
+    for (; it != ranges.end() && it->line == line; ++it) formats.append({it->start, it->length, format});
+}
+}  // namespace
+
 void RichEdit::colour(const std::vector<Range>& ranges) {
     colours_ = ranges;
-    std::stable_sort(colours_.begin(), colours_.end(), [](const Range& a, const Range& b) { return a.line < b.line; });
+    sortByLine(colours_);
+    viewport()->update();
+}
+
+void RichEdit::underline(const std::vector<Range>& ranges) {
+    underlines_ = ranges;
+    sortByLine(underlines_);
+    // A line already drawn takes its formats again.
+    for (const Range& range : underlines_) document()->findBlockByNumber(range.line).setUserState(-1);
     viewport()->update();
 }
 
@@ -77,18 +102,19 @@ void RichEdit::applyColours(QTextBlock block) const {
     if (!block.isValid() || block.userState() == kColoured) return;
     block.setUserState(kColoured);
     const int line = block.blockNumber();
-    auto it = std::lower_bound(colours_.begin(), colours_.end(), line,
-                               [](const Range& r, int l) { return r.line < l; });
-    if (it == colours_.end() || it->line != line) return;
     QTextCharFormat blue;
     blue.setForeground(kMatchColour);
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    // Overlapping ranges merge: a match inside a link is blue and underlined.
     QList<QTextLayout::FormatRange> formats;
-    for (; it != colours_.end() && it->line == line; ++it) formats.append({it->start, it->length, blue});
-    block.layout()->setFormats(formats);
+    addFormats(colours_, line, blue, formats);
+    addFormats(underlines_, line, underlined, formats);
+    if (!formats.isEmpty() || !block.layout()->formats().isEmpty()) block.layout()->setFormats(formats);
 }
 
 void RichEdit::paintEvent(QPaintEvent* event) {
-    if (!colours_.empty()) {
+    if (!colours_.empty() || !underlines_.empty()) {
         const QPointF offset = contentOffset();
         for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
             applyColours(block);
@@ -103,8 +129,18 @@ QColor RichEdit::colourAt(int line, int column) const {
     if (!block.isValid()) return {};
     applyColours(block);
     for (const QTextLayout::FormatRange& range : block.layout()->formats())
-        if (column >= range.start && column < range.start + range.length) return range.format.foreground().color();
+        if (column >= range.start && column < range.start + range.length && range.format.hasProperty(QTextFormat::ForegroundBrush))
+            return range.format.foreground().color();
     return palette().color(QPalette::Text);
+}
+
+bool RichEdit::underlinedAt(int line, int column) const {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid()) return false;
+    applyColours(block);
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        if (column >= range.start && column < range.start + range.length && range.format.fontUnderline()) return true;
+    return false;
 }
 
 void RichEdit::showEvent(QShowEvent* event) {

@@ -6,7 +6,8 @@
 
 // The topic pane: read-only, word-wrapped. Fills happen inside a begin/end update bracket so the
 // pane repaints once; after a fill the caret is at the end with no selection and the view shows
-// the top. Coloured ranges are blue, laid over the black text of their lines.
+// the top. Coloured ranges are blue, laid over the black text of their lines; underlined ranges
+// keep their colour.
 class RichEdit : public QPlainTextEdit {
 public:
     struct Range {
@@ -27,10 +28,12 @@ public:
     void appendLines(const QString& joinedLines);
 
     void colour(const std::vector<Range>& ranges);
+    void underline(const std::vector<Range>& ranges);
     // When the open update ends, scroll so that this line is in view rather than to the top.
     void revealLine(int line) { revealLine_ = line; }
     // The colour a character is shown in (for tests and screenshots).
     QColor colourAt(int line, int column) const;
+    bool underlinedAt(int line, int column) const;
 
     int caretPosition() const { return textCursor().position(); }
     int selectionLength() const;
@@ -50,4 +53,5 @@ private:
     bool shownOnce_ = false;
     int revealLine_ = -1;
     std::vector<Range> colours_;  // by line
+    std::vector<Range> underlines_;  // by line
 };
