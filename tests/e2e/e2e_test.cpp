@@ -1,9 +1,12 @@
 // The program's main paths through a real X server: xdotool sends real key and mouse events,
 // the assertions read the widgets' state.
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -13,9 +16,11 @@
 #include "edit.h"
 #include "embedded_volumes.h"
 #include "find_dialog.h"
+#include "find_results.h"
 #include "fixture_volumes.h"
 #include "list_box.h"
 #include "rich_edit.h"
+#include "topic_links.h"
 
 namespace {
 
@@ -140,6 +145,60 @@ private slots:
         QCOMPARE(form->Edit1->text(), form->ListBox1->itemText(10));
         QVERIFY(!form->ToolButton14->isEnabled());
         QVERIFY(form->ToolButton16->isEnabled());
+    }
+
+    void findAllThenClickARow() {
+        MessageBoxes boxes;
+        focusMainWindow();
+        key(QStringLiteral("ctrl+f"));
+        FindDialog* dialog = form->FindDialog1;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->textField()->hasFocus(), kWait);
+        key(QStringLiteral("ctrl+a"));
+        type(QStringLiteral("GetLastError"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->findText(), QStringLiteral("GetLastError"), kWait);
+        click(dialog->findAllButton(), dialog->findAllButton()->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->results()->rowCount() > 1, kWait);
+        QVERIFY(dialog->results()->summary()->text().startsWith(QStringLiteral("Найдено совпадений: ")));
+
+        QListView* list = dialog->results()->list();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->height() > 50, kWait);
+        const QModelIndex row = list->model()->index(1, 0);
+        const QString name = row.data().toString();
+        click(list->viewport(), list->visualRect(row).center());
+        QTRY_COMPARE_WITH_TIMEOUT(form->Edit1->text(), name, kWait);
+        QVERIFY(form->RichEdit1->toPlainText().contains(QStringLiteral("GetLastError")));
+        QCOMPARE(form->findpos.topic, form->ListBox1->itemIndex() + 1);
+        key(QStringLiteral("Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kWait);
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void clickingALinkOpensItsTopic() {
+        focusMainWindow();
+        // The first topic from the current one on that refers to a topic of this volume.
+        int link = -1;
+        for (int t = form->ListBox1->itemIndex(); t < form->ListBox1->itemCount() && link < 0; ++t) {
+            form->ListBox1->setItemIndex(t);
+            form->richedit_fill();
+            form->RichEdit1->endUpdate();
+            for (std::size_t i = 0; i < form->paneLinks->links().size() && link < 0; ++i) {
+                const QString name = form->paneLinks->links()[i].name;
+                if (form->ListBox1->findItems(name, Qt::MatchExactly).size() == 1) link = static_cast<int>(i);
+            }
+        }
+        QVERIFY(link >= 0);
+        const TopicLinks::Link target = form->paneLinks->links()[static_cast<std::size_t>(link)];
+        const int shown = form->ListBox1->itemIndex();
+        QTextCursor cursor(form->RichEdit1->document()->findBlockByNumber(target.line));
+        form->RichEdit1->setTextCursor(cursor);
+        form->RichEdit1->ensureCursorVisible();
+        QApplication::processEvents();
+
+        click(form->RichEdit1->viewport(), form->paneLinks->pointOf(link, target.length / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(form->Edit1->text(), target.name, kWait);
+        QVERIFY(form->ListBox1->itemIndex() != shown);
+        QCOMPARE(form->ListBox1->itemText(form->ListBox1->itemIndex()), target.name);
+        QVERIFY(form->RichEdit1->toPlainText().contains(target.name));
     }
 };
 
