@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include "Unit2.h"
 #include "embedded_volumes.h"
 #include "find_dialog.h"
+#include "find_results.h"
+#include "rich_edit.h"
 
 namespace {
 
@@ -72,7 +76,23 @@ int main(int argc, char* argv[]) {
     form.FindDialog1->textField()->setText(QStringLiteral("hwnd"));
     form.FindDialog1->findNextButton()->click();
     ok = save(withDialog(form, *form.FindDialog1), dir, QStringLiteral("find.png")) && ok;
+
+    // Every topic that mentions GetLastError, and the topic of the list's third row.
+    form.FindDialog1->textField()->setText(QStringLiteral("GetLastError"));
+    form.FindDialog1->findAllButton()->click();
+    form.FindDialog1->results()->list()->setFocus();
+    QTest::keyClick(form.FindDialog1->results()->list(), Qt::Key_Down);
+    QTest::keyClick(form.FindDialog1->results()->list(), Qt::Key_Down);
+    QTest::keyClick(form.FindDialog1->results()->list(), Qt::Key_Down);
+    QTest::keyClick(form.FindDialog1->results()->list(), Qt::Key_Return);
+    ok = save(withDialog(form, *form.FindDialog1), dir, QStringLiteral("find-all.png")) && ok;
     form.FindDialog1->hide();
+
+    // A message's "См. также" names: other messages and functions of the other volume.
+    form.ToolButton10Click(form.ToolButton11);
+    QApplication::processEvents();
+    form.RichEdit1->verticalScrollBar()->setValue(form.RichEdit1->verticalScrollBar()->maximum());
+    ok = save(grabShown(form), dir, QStringLiteral("links.png")) && ok;
 
     TAboutBox about(&form);
     gradstart = 160;
