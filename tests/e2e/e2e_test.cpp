@@ -86,7 +86,9 @@ private slots:
         focusMainWindow();
         key(QStringLiteral("F3"));
         QTRY_VERIFY_WITH_TIMEOUT(form->ToolButton11->isChecked(), kWait);
-        QVERIFY(form->ListBox1->itemText(0).startsWith(QStringLiteral(" bm_")));
+        // Whatever message comes first, every name of that volume begins with a blank.
+        QVERIFY(form->ListBox1->itemText(0).startsWith(QLatin1Char(' ')));
+        QVERIFY(form->RichEdit1->toPlainText().startsWith(QStringLiteral("Сообщение:") + form->ListBox1->itemText(0)));
         key(QStringLiteral("F2"));
         QTRY_VERIFY_WITH_TIMEOUT(form->ToolButton10->isChecked(), kWait);
         QCOMPARE(form->ListBox1->itemText(0), QStringLiteral("_hread"));
