@@ -8,15 +8,27 @@ namespace catalogue {
 
 class VolumeStore {
 public:
-    void put(int resource, std::string bytes) { volumes_[resource] = std::move(bytes); }
+    // Bytes the store keeps a copy of (tests and benchmarks make their volumes on the fly).
+    void put(int resource, std::string bytes) {
+        viewed_.erase(resource);
+        owned_[resource] = std::move(bytes);
+    }
+    // Bytes that outlive the store and every window given it, such as the volumes linked into
+    // the program: viewed where they lie, never copied.
+    void view(int resource, std::string_view bytes) {
+        owned_.erase(resource);
+        viewed_[resource] = bytes;
+    }
     // Empty for a number the store does not hold.
     std::string_view get(int resource) const {
-        const auto it = volumes_.find(resource);
-        return it == volumes_.end() ? std::string_view() : std::string_view(it->second);
+        if (const auto it = viewed_.find(resource); it != viewed_.end()) return it->second;
+        const auto it = owned_.find(resource);
+        return it == owned_.end() ? std::string_view() : std::string_view(it->second);
     }
 
 private:
-    std::map<int, std::string> volumes_;
+    std::map<int, std::string> owned_;
+    std::map<int, std::string_view> viewed_;
 };
 
 }  // namespace catalogue

@@ -1,13 +1,17 @@
 #include "embedded_volumes.h"
 
-#include <QResource>
+// The volumes as the build links them in (cmake/embed_volume.cmake), in read-only data.
+extern "C" {
+extern const char veltron_volume_1[];
+extern const unsigned long long veltron_volume_1_size;
+extern const char veltron_volume_2[];
+extern const unsigned long long veltron_volume_2_size;
+}
 
 catalogue::VolumeStore embeddedVolumes() {
     catalogue::VolumeStore store;
-    for (int resource : {1, 2}) {
-        const QResource data(QStringLiteral(":/volumes/%1").arg(resource));
-        const QByteArray bytes = data.uncompressedData();
-        store.put(resource, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
+    // Viewed, not copied: a volume costs memory only for the pages a load reads.
+    store.view(1, {veltron_volume_1, static_cast<std::size_t>(veltron_volume_1_size)});
+    store.view(2, {veltron_volume_2, static_cast<std::size_t>(veltron_volume_2_size)});
     return store;
 }

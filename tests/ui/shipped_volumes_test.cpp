@@ -1,4 +1,6 @@
 // The volumes compiled into the program load as the reader expects.
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -9,10 +11,30 @@
 #include "list_box.h"
 #include "rich_edit.h"
 
+namespace {
+
+// The line of /proc/self/maps whose range holds the address: "permissions file", or empty.
+QString mappingOf(const void* address) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {};
+    const auto at = reinterpret_cast<quintptr>(address);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6) continue;
+        const QList<QByteArray> range = fields[0].split('-');
+        if (at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16))
+            return QString::fromUtf8(fields[1] + ' ' + fields.mid(5).join(' '));
+    }
+    return {};
+}
+
+}  // namespace
+
 class ShippedVolumesTest : public QObject {
     Q_OBJECT
 private slots:
     void bothVolumesLoad();
+    void volumesAreReadWhereTheProgramHoldsThem();
 };
 
 void ShippedVolumesTest::bothVolumesLoad() {
@@ -32,6 +54,27 @@ void ShippedVolumesTest::bothVolumesLoad() {
     QCOMPARE(form.topics.topicstart[0], 0);
     QVERIFY(form.ListBox1->itemText(0).startsWith(QLatin1Char(' ')));
     QCOMPARE(form.StatusBar1Panel0->text(), QStringLiteral(" Всего сообщений: %1").arg(form.ListBox1->count()));
+}
+
+void ShippedVolumesTest::volumesAreReadWhereTheProgramHoldsThem() {
+    // Both volumes, and the lines a window cuts from them, lie in the program file's read-only
+    // mapping: neither the store nor a load copies them to the heap.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const catalogue::VolumeStore store = embeddedVolumes();
+    for (int resource : {1, 2}) {
+        const std::string_view bytes = store.get(resource);
+        QVERIFY(bytes.size() > 100000);
+        for (const char* at : {bytes.data(), bytes.data() + bytes.size() - 1}) {
+            const QString mapping = mappingOf(at);
+            QVERIFY2(mapping.startsWith(QLatin1Char('r')) && mapping[1] == QLatin1Char('-') &&
+                         mapping.endsWith(QLatin1Char(' ') + program),
+                     qPrintable(mapping));
+        }
+    }
+    TForm1 form(embeddedVolumes());
+    QCOMPARE(static_cast<const void*>(form.volumelines.text().data()), static_cast<const void*>(store.get(1).data()));
+    form.ToolButton10Click(form.ToolButton11);
+    QCOMPARE(static_cast<const void*>(form.volumelines.text().data()), static_cast<const void*>(store.get(2).data()));
 }
 
 QTEST_MAIN(ShippedVolumesTest)
