@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -65,11 +66,27 @@ struct Pattern {
         return std::string_view::npos;
     }
 
-    // The last counting occurrence in [from, to), or npos.
+    // The last counting occurrence in [from, to), or npos: a forward walk that keeps its last find.
     std::size_t last(std::size_t from, std::size_t to) const {
         std::size_t found = std::string_view::npos;
         for (std::size_t at = next(from, to); at != std::string_view::npos; at = next(at + 1, to)) found = at;
         return found;
+    }
+
+    // The same, reading backwards a block at a time and each block forwards. An occurrence
+    // belongs to the block it starts in and may run into the block after it, which is why a
+    // block's scan reaches needle - 1 bytes past its end.
+    std::size_t lastBackwards(std::size_t from, std::size_t to, std::size_t block) const {
+        if (needle.empty() || to < from + needle.size()) return std::string_view::npos;
+        block = std::max<std::size_t>(block, 1);
+        std::size_t starts_end = to - needle.size() + 1;  // occurrences start before this
+        while (starts_end > from) {
+            const std::size_t starts_from = starts_end - from > block ? starts_end - block : from;
+            const std::size_t at = last(starts_from, starts_end + needle.size() - 1);
+            if (at != std::string_view::npos) return at;
+            starts_end = starts_from;
+        }
+        return std::string_view::npos;
     }
 };
 
@@ -115,22 +132,22 @@ std::optional<Hit> search_step(const LineStore& lines, const TopicTable& topics,
         return Hit{*topic_of_line(topics, line), line};
     }
 
-    // Upward: the lines from `start` up to the first header, one topic at a time, nearest first.
+    // Upward: the last hit between the first header and the end of line `start`.
     std::size_t start;
     if (t == n) start = lines.size() - 1;
     else if (!position.above) start = static_cast<std::size_t>(topics.topicstart[t]);
     else if (t == 0) return std::nullopt;  // nothing above the first topic but the preamble
     else start = static_cast<std::size_t>(topics.topicstart[t]) - 1;
+    const std::size_t at = p.lastBackwards(lines.begin(first_header), lines.end(start), kBackwardBlock);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t line = lines.line_at(at);
+    return Hit{*topic_of_line(topics, line), line};
+}
 
-    std::size_t end_offset = lines.end(start);
-    for (std::size_t k = *topic_of_line(topics, start) + 1; k-- > 0;) {
-        const std::size_t header = static_cast<std::size_t>(topics.topicstart[k]);
-        const std::size_t at = p.last(lines.begin(header), end_offset);
-        if (at != std::string_view::npos) return Hit{k, lines.line_at(at)};
-        if (header == first_header) break;
-        end_offset = lines.end(header - 1);
-    }
-    return std::nullopt;
+std::size_t last_occurrence(const LineStore& lines, SearchText& text, std::string_view findtext,
+                            const SearchOptions& options, std::size_t from, std::size_t to, std::size_t block) {
+    if (!searchable(findtext) || to > lines.text().size()) return std::string_view::npos;
+    return pattern(lines, text, findtext, options).lastBackwards(from, to, block);
 }
 
 SearchPosition position_after(const Hit& hit, const SearchOptions& options) {

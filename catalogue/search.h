@@ -63,6 +63,15 @@ struct Hit {
 std::optional<Hit> search_step(const LineStore& lines, const TopicTable& topics, SearchText& text,
                                std::string_view findtext, const SearchOptions& options, SearchPosition position);
 
+// The last occurrence under the step's rule that lies wholly within bytes [from, to) of the
+// volume's text, or npos: the scan of an upward step. It reads backwards `block` bytes at a
+// time, each block forwards keeping its last occurrence, so that it streams through memory as
+// a downward scan does instead of stepping back topic by topic.
+constexpr std::size_t kBackwardBlock = 64 * 1024;
+std::size_t last_occurrence(const LineStore& lines, SearchText& text, std::string_view findtext,
+                            const SearchOptions& options, std::size_t from, std::size_t to,
+                            std::size_t block = kBackwardBlock);
+
 // The position after a hit.
 SearchPosition position_after(const Hit& hit, const SearchOptions& options);
 

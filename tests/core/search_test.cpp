@@ -130,6 +130,53 @@ TEST(SearchStep, NothingToSearch) {
     EXPECT_FALSE(catalogue::search_step(v.lines, v.topics, v.text, "hwnd", anyCase, 5));
 }
 
+// The upward scan reads backwards a block at a time: whatever the block's size, it finds the
+// last occurrence within [from, to), also one that starts in a block and ends in the next.
+struct BackwardCase {
+    const char* name;
+    const char* text;
+    const char* find;
+    SearchOptions options;
+    std::size_t from;
+    std::size_t to;  // npos: the text's end
+    std::size_t last;
+};
+
+class BackwardScan : public testing::TestWithParam<BackwardCase> {};
+
+TEST_P(BackwardScan, FindsTheLastOccurrenceWhateverTheBlock) {
+    const BackwardCase& c = GetParam();
+    catalogue::LineStore lines;
+    lines.assign(cp(c.text));
+    catalogue::SearchText text;
+    const std::size_t to = c.to == std::string::npos ? lines.text().size() : c.to;
+    const std::size_t needle = cp(c.find).size();
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, needle - 1, needle, needle + 1,
+                                    std::size_t{7}, catalogue::kBackwardBlock})
+        EXPECT_EQ(catalogue::last_occurrence(lines, text, cp(c.find), c.options, c.from, to, block), c.last)
+            << "block " << block;
+}
+
+constexpr std::size_t kNone = std::string::npos;
+
+INSTANTIATE_TEST_SUITE_P(Blocks, BackwardScan, testing::Values(
+    BackwardCase{"several_keep_the_last", "ab xab ab x", "ab", anyCase, 0, kNone, 7},
+    BackwardCase{"at_the_very_start", "abxxxxxxxxx", "ab", anyCase, 0, kNone, 0},
+    BackwardCase{"at_the_very_end", "xxxxxxxxxab", "ab", anyCase, 0, kNone, 9},
+    BackwardCase{"overlapping", "xaaaa", "aa", anyCase, 0, kNone, 3},
+    BackwardCase{"long_needle_straddles", "xx hwnd_long_name yy", "hwnd_long_name", anyCase, 0, kNone, 3},
+    BackwardCase{"folded", "HWND xx hWnd yy", "hwnd", anyCase, 0, kNone, 8},
+    BackwardCase{"exact_case_skips_the_last", "hwnd xx HWND yy", "hwnd", exactCase, 0, kNone, 0},
+    BackwardCase{"whole_word_skips_later_parts", "x hwnd hwnds myhwnd", "hwnd", wholeWord, 0, kNone, 2},
+    BackwardCase{"whole_word_looks_past_the_range", "hwnd hwndx", "hwnd", wholeWord, 0, 9, 0},
+    BackwardCase{"must_end_by_to", "abab", "ab", anyCase, 0, 3, 0},
+    BackwardCase{"must_start_at_from", "abab", "ab", anyCase, 1, kNone, 2},
+    BackwardCase{"nothing_in_the_range", "abab", "ab", anyCase, 1, 3, kNone},
+    BackwardCase{"never_across_lines", "xa\nbx", "a\nb", anyCase, 0, kNone, kNone},
+    BackwardCase{"longer_than_the_text", "ab", "abc", anyCase, 0, kNone, kNone},
+    BackwardCase{"cyrillic", "окно ОКНО окно", "ОКНО", anyCase, 0, kNone, 10}),
+    [](const testing::TestParamInfo<BackwardCase>& info) { return std::string(info.param.name); });
+
 struct RangeCase {
     const char* name;
     const char* line;

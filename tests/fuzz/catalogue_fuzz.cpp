@@ -265,6 +265,25 @@ void checkFindAll(const Volume& v, const catalogue::SearchOptions& options, cons
     CHECK(found.matches == total);
 }
 
+// The upward scan, backwards a block at a time, against the last occurrence the slow reading
+// finds in the same bytes, for blocks from one byte to the scan's own size.
+void checkBackwardScan(const Volume& v, const Input& in, const catalogue::SearchOptions& options) {
+    const std::size_t size = v.lines.text().size();
+    const std::size_t needle = v.findtext.size();
+    const std::size_t ranges[][2] = {{0, size}, {size / 3, size}, {0, size * 2 / 3}, {size / 3, size / 3 + in.extra}};
+    for (const auto& [from, to] : ranges) {
+        std::size_t expected = npos;
+        for (std::size_t l = 0; l < v.lines.size(); ++l)
+            for (const std::size_t at : occurrences(v.lines[l], v.findtext, options)) {
+                const std::size_t offset = v.lines.begin(l) + at;
+                if (offset >= from && offset + needle <= std::min(to, size)) expected = offset;
+            }
+        for (const std::size_t block : {std::size_t{1}, needle, needle + 1, std::size_t{in.extra} + 2, catalogue::kBackwardBlock})
+            CHECK(catalogue::last_occurrence(v.lines, v.text, v.findtext, options, from, std::min(to, size), block) ==
+                  expected);
+    }
+}
+
 void checkSearch(Volume& v, const Input& in) {
     catalogue::SearchOptions options = in.options;
     const auto n = static_cast<std::int32_t>(v.topics.size());
@@ -276,6 +295,8 @@ void checkSearch(Volume& v, const Input& in) {
         v.matching[i] = catalogue::line_matches(v.lines[i], v.findtext, options);
         CHECK(v.matching[i] == !occurrences(v.lines[i], v.findtext, options).empty());
     }
+
+    checkBackwardScan(v, in, options);
 
     const std::int32_t positions[] = {-1, 0, 1, n / 2, n - 1, n, n + 1, static_cast<std::int32_t>(in.extra) % (n + 2)};
     for (const bool down : {true, false}) {
