@@ -52,7 +52,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::attachTreeChange() {
-    TreeView1->OnChange = [this](QTreeWidgetItem* node) { TreeView1Change(node); };
+    TreeView1->OnChange = [this](TreeNode* node) { TreeView1Change(node); };
 }
 
 TForm1::~TForm1() = default;
@@ -65,6 +65,10 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
     FindDialog1->clearResults();  // its rows view the catalogue
+    // The index and the tree view the catalogue: they let go of it before it is released.
+    ListBox1->clearItems();
+    TreeView1->clearNodes();
+    topicnode.clear();
     topics = {};
     searchtext.reset();
     volumelines.clear();
@@ -89,13 +93,14 @@ const catalogue::VolumeKind& TForm1::selectedVolume() const {
 }
 
 void TForm1::loadfromstream() {
+    // The index and the tree view the catalogue, which changes from here on.
+    ListBox1->beginUpdate();
+    TreeView1->beginUpdate();
     FindDialog1->clearResults();  // nothing of the old volume can be chosen
     volumelines.clear();
     topics.clear();
-    ListBox1->beginUpdate();
     ListBox1->clearItems();
     RichEdit1->clearLines();
-    TreeView1->beginUpdate();
     TreeView1->clearNodes();
     topicnode.clear();
 
@@ -105,19 +110,12 @@ void TForm1::loadfromstream() {
     catalogue::find_topics(volumelines, kind, topics);
     searchtext.reset();
 
-    const QIcon groupIcon = ImageList1.nodeIcon(ImageList::GroupClosed, ImageList::GroupOpen);
-    const QIcon& topicIcon = ImageList1[ImageList::TopicPage];
+    // Models over the catalogue: the names and nodes are not copied into items.
+    ListBox1->setItems(topics.names);
+    TreeView1->showTopics(topics, ImageList1.nodeIcon(ImageList::GroupClosed, ImageList::GroupOpen),
+                          ImageList1[ImageList::TopicPage]);
     topicnode.reserve(topics.size());
-    for (const catalogue::Group& group : topics.groups) {
-        QTreeWidgetItem* groupNode = TreeView1->addTopLevel(fromCp1251(group.key), groupIcon);
-        for (std::size_t t = group.first; t < group.first + group.count; ++t) {
-            const QString name = fromCp1251(topics.names[t]);
-            ListBox1->addItem(name);
-            QTreeWidgetItem* node = TreeView1->addChild(groupNode, name, topicIcon);
-            TreeView::setStateIndex(node, static_cast<int>(t) + 1);
-            topicnode.push_back(node);
-        }
-    }
+    for (std::size_t t = 0; t < topics.size(); ++t) topicnode.push_back(TreeView1->topicNode(t));
     ListBox1->endUpdate();
     TreeView1->endUpdate();
 
@@ -175,7 +173,7 @@ void TForm1::ListBox1Click() {
     findpos = ListBox1->itemIndex();
     if (PageControl1->currentWidget() == TabSheet2) {
         // The tree reports this selection too; TreeView1Change ignores it on this page.
-        for (QTreeWidgetItem* node : topicnode) {
+        for (TreeNode* node : topicnode) {
             if (TreeView::stateIndex(node) == ListBox1->itemIndex() + 1) {
                 TreeView1->select(node);
                 break;
@@ -184,7 +182,7 @@ void TForm1::ListBox1Click() {
     }
 }
 
-void TForm1::TreeView1Change(QTreeWidgetItem* Node) {
+void TForm1::TreeView1Change(TreeNode* Node) {
     if (PageControl1->currentWidget() != TabSheet1) return;
     if (!Node || TreeView::stateIndex(Node) < 1) return;
     ListBox1->setItemIndex(TreeView::stateIndex(Node) - 1);
@@ -192,7 +190,7 @@ void TForm1::TreeView1Change(QTreeWidgetItem* Node) {
 }
 
 void TForm1::treew() {
-    for (QTreeWidgetItem* node : topicnode) {
+    for (TreeNode* node : topicnode) {
         if (TreeView::stateIndex(node) != ListBox1->itemIndex() + 1) continue;
         TreeView1->OnChange = nullptr;
         TreeView1->select(node);

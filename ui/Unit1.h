@@ -20,13 +20,13 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class QTreeWidgetItem;
 class Edit;
 class FindDialog;
 class HelpWindow;
 class ListBox;
 class RichEdit;
 class TopicLinks;
+class TreeNode;
 class TreeView;
 
 class TForm1 : public QMainWindow {
@@ -68,7 +68,7 @@ public:
     // Catalogue of the loaded volume.
     catalogue::LineStore volumelines;
     catalogue::TopicTable topics;
-    std::vector<QTreeWidgetItem*> topicnode;
+    std::vector<TreeNode*> topicnode;
     catalogue::SearchPosition findpos;
     QString findtext;  // the latest search text, as typed
     catalogue::SearchText searchtext;  // the loaded volume folded for the search
@@ -87,7 +87,7 @@ public:
     void richedit_fill();
 
     void ListBox1Click();
-    void TreeView1Change(QTreeWidgetItem* Node);
+    void TreeView1Change(TreeNode* Node);
     void treew();
     void Edit1KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void Edit1KeyUp(int& Key, Qt::KeyboardModifiers Shift);

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidgetItem>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -55,9 +54,9 @@ class EndToEndTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kWait);
     }
     void clickIndexItem(int row) {
-        form->ListBox1->scrollToItem(form->ListBox1->item(row));
+        form->ListBox1->scrollTo(form->ListBox1->indexOf(row));
         QApplication::processEvents();
-        click(form->ListBox1->viewport(), form->ListBox1->visualItemRect(form->ListBox1->item(row)).center());
+        click(form->ListBox1->viewport(), form->ListBox1->visualRect(form->ListBox1->indexOf(row)).center());
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox1->itemIndex(), row, kWait);
     }
     void showIndexPage() {
@@ -185,7 +184,9 @@ private slots:
             form->RichEdit1->endUpdate();
             for (std::size_t i = 0; i < form->paneLinks->links().size() && link < 0; ++i) {
                 const QString name = form->paneLinks->links()[i].name;
-                if (form->ListBox1->findItems(name, Qt::MatchExactly).size() == 1) link = static_cast<int>(i);
+                const QModelIndexList named = form->ListBox1->model()->match(form->ListBox1->indexOf(0), Qt::DisplayRole,
+                                                                            name, -1, Qt::MatchExactly);
+                if (named.size() == 1) link = static_cast<int>(i);
             }
         }
         QVERIFY(link >= 0);

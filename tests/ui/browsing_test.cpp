@@ -3,7 +3,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "edit.h"
@@ -30,7 +29,7 @@ void BrowsingTest::groupNodeOnlyOpensAndCloses() {
     TForm1 form(fixtureVolumes());
     showForm(form, false);
     const QString pane = paneText(form);
-    QTreeWidgetItem* group = form.TreeView1->topLevelItem(1);  // "G"
+    TreeNode* group = form.TreeView1->topLevelItem(1);  // "G"
     clickTreeNode(form, group);
     QVERIFY(group->isExpanded());
     QCOMPARE(paneText(form), pane);
@@ -114,7 +113,7 @@ void BrowsingTest::quickLocateChangesNothingElse() {
     clickIndexItem(form, 1);
     clickIndexItem(form, 6);
     const QStringList back = menuCaptions(form.PopupMenu1);
-    QTreeWidgetItem* node = form.TreeView1->currentItem();
+    TreeNode* node = form.TreeView1->currentItem();
     form.Edit1->setFocus();
     form.Edit1->selectAll();
     QTest::keyClicks(form.Edit1, "getw");

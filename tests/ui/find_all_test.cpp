@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "edit.h"

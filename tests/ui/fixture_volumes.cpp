@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "cp1251.h"
@@ -56,7 +55,7 @@ QString paneText(const TForm1& form) { return form.RichEdit1->toPlainText(); }
 
 QStringList indexItems(const TForm1& form) {
     QStringList items;
-    for (int i = 0; i < form.ListBox1->count(); ++i) items << form.ListBox1->item(i)->text();
+    for (int i = 0; i < form.ListBox1->count(); ++i) items << form.ListBox1->itemText(i);
     return items;
 }
 
@@ -80,12 +79,12 @@ void showForm(TForm1& form, bool indexPage) {
 }
 
 void clickIndexItem(TForm1& form, int row) {
-    QListWidgetItem* item = form.ListBox1->item(row);
-    form.ListBox1->scrollToItem(item);
-    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, form.ListBox1->visualItemRect(item).center());
+    const QModelIndex item = form.ListBox1->indexOf(row);
+    form.ListBox1->scrollTo(item);
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, form.ListBox1->visualRect(item).center());
 }
 
-void clickTreeNode(TForm1& form, QTreeWidgetItem* node) {
+void clickTreeNode(TForm1& form, TreeNode* node) {
     form.TreeView1->scrollToItem(node);
     QApplication::processEvents();
     const QRect rect = form.TreeView1->visualItemRect(node);

@@ -9,7 +9,7 @@
 
 class QMenu;
 class QWidget;
-class QTreeWidgetItem;
+class TreeNode;
 class TForm1;
 
 std::string cp1251(std::string_view utf8);
@@ -30,7 +30,7 @@ catalogue::VolumeStore numberedVolumes(int n);
 void showForm(TForm1& form, bool indexPage);
 // Real mouse clicks on an index item and on a tree node.
 void clickIndexItem(TForm1& form, int row);
-void clickTreeNode(TForm1& form, QTreeWidgetItem* node);
+void clickTreeNode(TForm1& form, TreeNode* node);
 // Types any text, one key click per character, into the widget.
 void typeText(QWidget* widget, const QString& text);
 // Points the help command at the help file the build puts beside the program.

@@ -4,7 +4,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "edit.h"

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "edit.h"

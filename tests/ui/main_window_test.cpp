@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidgetItem>
 
 #include "Unit1.h"
 #include "edit.h"

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <iterator>
 
 #include "Unit1.h"

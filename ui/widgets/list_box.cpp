@@ -3,64 +3,66 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+#include "cut_name_tips.h"
+#include "name_list_model.h"
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(this)) {
+    setModel(names_);
+    setItemDelegate(new CutNameTips(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void ListBox::beginUpdate() { ++updateDepth_; }
+void ListBox::beginUpdate() {
+    if (updateDepth_++ == 0) names_->beginReset();
+}
 
 void ListBox::endUpdate() {
-    if (updateDepth_ > 0 && --updateDepth_ == 0 && !pending_.isEmpty()) {
-        addItems(pending_);
-        pending_.clear();
-    }
+    if (updateDepth_ > 0 && --updateDepth_ == 0) names_->endReset();
 }
 
-void ListBox::addItem(const QString& text) {
-    if (updateDepth_ > 0) pending_.append(text);
-    else QListWidget::addItem(text);
+void ListBox::setItems(std::span<const std::string_view> names) {
+    beginUpdate();
+    names_->setNames(names);
+    endUpdate();
 }
 
-void ListBox::clearItems() {
-    pending_.clear();
-    clear();
-}
+void ListBox::clearItems() { setItems({}); }
 
 void ListBox::setItemIndex(int index) {
-    if (index >= 0 && index < count()) {
-        setCurrentRow(index);
+    if (index >= 0 && index < itemCount()) {
+        setCurrentIndex(indexOf(index));
     } else {
-        setCurrentRow(-1);
+        setCurrentIndex(QModelIndex());
         clearSelection();
     }
 }
 
-QString ListBox::itemText(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
-}
+QString ListBox::itemText(int index) const { return names_->text(index); }
 
-int ListBox::itemCount() const { return count() + static_cast<int>(pending_.size()); }
+int ListBox::itemCount() const { return names_->rowCount(); }
+
+QModelIndex ListBox::indexOf(int row) const { return names_->index(row, 0); }
 
 void ListBox::clickIf(bool happened) {
     if (happened && OnClick) OnClick();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    QListWidget::mousePressEvent(event);
-    clickIf(event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr);
+    QListView::mousePressEvent(event);
+    clickIf(event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid());
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
     // Dragging with the button held moves the selection, and each move is a change of its own.
-    const int before = currentRow();
-    QListWidget::mouseMoveEvent(event);
-    clickIf((event->buttons() & Qt::LeftButton) && currentRow() != before);
+    const int before = itemIndex();
+    QListView::mouseMoveEvent(event);
+    clickIf((event->buttons() & Qt::LeftButton) && itemIndex() != before);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
+    const int before = itemIndex();
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -71,12 +73,12 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         // A single-selection list moves the same way whatever modifiers are held (Qt's own
         // view would move the current item without selecting it under Ctrl).
         QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text(), event->isAutoRepeat());
-        QListWidget::keyPressEvent(&plain);
+        QListView::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
         break;
     }
     default:
-        QListWidget::keyPressEvent(event);
+        QListView::keyPressEvent(event);
     }
-    clickIf(currentRow() != before);
+    clickIf(itemIndex() != before);
 }

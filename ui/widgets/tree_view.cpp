@@ -1,52 +1,21 @@
 #include "tree_view.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 
+#include "cut_name_tips.h"
+
 namespace {
-constexpr int kStateRole = Qt::UserRole + 1;
-
-// A node keeps its state index and its (shared) picture in plain members: a volume has tens of
-// thousands of nodes, and a variant per value would be an allocation each.
-class Node : public QTreeWidgetItem {
-public:
-    static constexpr int kType = QTreeWidgetItem::UserType + 1;
-    Node(const QString& caption, const QIcon& icon) : QTreeWidgetItem(QStringList{caption}, kType), icon_(icon) {}
-
-    int state = -1;
-
-    QVariant data(int column, int role) const override {
-        if (column == 0 && role == kStateRole) return state;
-        if (column == 0 && role == Qt::DecorationRole) return icon_;
-        return QTreeWidgetItem::data(column, role);
-    }
-    void setData(int column, int role, const QVariant& value) override {
-        if (column == 0 && role == kStateRole) {
-            state = value.toInt();
-            return;
-        }
-        if (column == 0 && role == Qt::DecorationRole) {
-            icon_ = value.value<QIcon>();
-            emitDataChanged();
-            return;
-        }
-        QTreeWidgetItem::setData(column, role, value);
-    }
-
-private:
-    QIcon icon_;
-};
-
-bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* branch) {
+bool isWithin(const TreeNode* node, const TreeNode* branch) {
     for (; node; node = node->parent())
         if (node == branch) return true;
     return false;
 }
 }  // namespace
 
-TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
+TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(new TreeModel(this)) {
+    setModel(model_);
+    setItemDelegate(new CutNameTips(this));
     setHeaderHidden(true);
-    setColumnCount(1);
     setIndentation(19);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,55 +25,38 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { selectionMoved(now, before); });
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { itemClickedAgain(node); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) { selectionMoved(nodeAt(now), nodeAt(before)); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { clickedAgain(nodeAt(index)); });
 }
 
-int TreeView::stateIndex(const QTreeWidgetItem* node) {
-    if (node->type() == Node::kType) return static_cast<const Node*>(node)->state;
-    const QVariant value = node->data(0, kStateRole);
-    return value.isValid() ? value.toInt() : -1;
-}
-
-void TreeView::setStateIndex(QTreeWidgetItem* node, int index) {
-    if (node->type() == Node::kType) static_cast<Node*>(node)->state = index;
-    else node->setData(0, kStateRole, index);
-}
-
-void TreeView::beginUpdate() { ++updateDepth_; }
-
-void TreeView::endUpdate() {
-    if (updateDepth_ > 0 && --updateDepth_ == 0 && !pending_.isEmpty()) {
-        addTopLevelItems(pending_);
-        pending_.clear();
+void TreeView::beginUpdate() {
+    if (updateDepth_++ == 0) {
+        pressedCurrent_ = nullptr;
+        model_->beginReset();
     }
 }
 
-QTreeWidgetItem* TreeView::addTopLevel(const QString& caption, const QIcon& icon) {
-    auto* node = new Node(caption, icon);
-    if (updateDepth_ > 0) pending_.append(node);
-    else addTopLevelItem(node);
-    return node;
+void TreeView::endUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0) model_->endReset();
 }
 
-QTreeWidgetItem* TreeView::addChild(QTreeWidgetItem* parent, const QString& caption, const QIcon& icon) {
-    auto* node = new Node(caption, icon);
-    parent->addChild(node);
-    return node;
+void TreeView::showTopics(const catalogue::TopicTable& topics, const QIcon& groupIcon, const QIcon& topicIcon) {
+    beginUpdate();
+    model_->setTopics(&topics, groupIcon, topicIcon);
+    endUpdate();
 }
 
 void TreeView::clearNodes() {
-    qDeleteAll(pending_);
-    pending_.clear();
-    pressedCurrent_ = nullptr;
-    clear();
+    beginUpdate();
+    model_->setTopics(nullptr, {}, {});
+    endUpdate();
 }
 
-void TreeView::selectionMoved(QTreeWidgetItem* now, QTreeWidgetItem* before) {
+void TreeView::selectionMoved(TreeNode* now, TreeNode* before) {
     if (now) {
-        for (QTreeWidgetItem* up = before; up && !isWithin(now, up); up = up->parent()) up->setExpanded(false);
-        for (QTreeWidgetItem* up = now->parent(); up; up = up->parent()) up->setExpanded(true);
+        for (TreeNode* up = before; up && !isWithin(now, up); up = up->parent()) up->setExpanded(false);
+        for (TreeNode* up = now->parent(); up; up = up->parent()) up->setExpanded(true);
         if (now->childCount() > 0) now->setExpanded(true);
         scrollToItem(now);
     }
@@ -113,10 +65,10 @@ void TreeView::selectionMoved(QTreeWidgetItem* now, QTreeWidgetItem* before) {
 
 void TreeView::mousePressEvent(QMouseEvent* event) {
     pressedCurrent_ = currentItem();
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
-void TreeView::itemClickedAgain(QTreeWidgetItem* node) {
+void TreeView::clickedAgain(TreeNode* node) {
     // A click on the node that was already selected opens or closes it.
     if (node && node == pressedCurrent_ && node->childCount() > 0) node->setExpanded(!node->isExpanded());
     pressedCurrent_ = nullptr;
