@@ -37,6 +37,7 @@ void TForm1::connectHandlers() {
     connect(ToolButton13, &QToolButton::clicked, this, [this] { ToolButton13Click(); });
     connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
     RichEdit1->OnSelectionChange = [this] { RichEdit1SelectionChange(); };
+    RichEdit1->OnZoomWheel = [this](int notches) { RichEdit1ZoomWheel(notches); };
     // The key preview watches the window's own platform window, which exists once created.
     new KeyPreview(windowHandle(), [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
     FindDialog1->OnFind = [this] { FindDialog1Find(); };

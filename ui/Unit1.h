@@ -102,6 +102,7 @@ public:
     void ToolButton1Click();
     void ToolButton3Click();
     void RichEdit1SelectionChange();
+    void RichEdit1ZoomWheel(int notches);
     void ToolButton5Click();
     void ToolButton13Click();
     void ToolButton7Click();

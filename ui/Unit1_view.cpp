@@ -29,6 +29,15 @@ void TForm1::ToolButton3Click() {
     if (RichEdit1->fontPointSize() == kLargest) ToolButton3->setEnabled(false);
 }
 
+// Ctrl + wheel runs the font buttons while they are enabled, so the size keeps to their steps
+// and the buttons keep in step with the size.
+void TForm1::RichEdit1ZoomWheel(int notches) {
+    for (; notches > 0; --notches)
+        if (ToolButton3->isEnabled()) ToolButton3Click();
+    for (; notches < 0; ++notches)
+        if (ToolButton1->isEnabled()) ToolButton1Click();
+}
+
 void TForm1::RichEdit1SelectionChange() { ToolButton5->setEnabled(RichEdit1->selectionLength() > 0); }
 
 void TForm1::ToolButton5Click() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 namespace {
 const QColor kMatchColour(0, 0, 255);
@@ -151,6 +152,22 @@ void RichEdit::showEvent(QShowEvent* event) {
         shownOnce_ = true;
         verticalScrollBar()->setValue(0);
     }
+}
+
+void RichEdit::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        zoomWheel_ = 0;
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // A read-only plain text view zooms its font freely on Ctrl + wheel; the window's font
+    // commands decide instead.
+    event->accept();
+    constexpr int kNotch = 120;
+    zoomWheel_ += event->angleDelta().y();
+    const int notches = zoomWheel_ / kNotch;
+    zoomWheel_ -= notches * kNotch;
+    if (notches != 0 && OnZoomWheel) OnZoomWheel(notches);
 }
 
 int RichEdit::selectionLength() const {

@@ -19,6 +19,8 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     std::function<void()> OnSelectionChange;
+    // Ctrl + wheel, in whole notches (up positive); the pane itself never zooms.
+    std::function<void(int notches)> OnZoomWheel;
 
     void clearLines();
     void beginUpdate();
@@ -43,6 +45,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Colours go onto a line's layout when the line is first drawn (or asked about): laying
@@ -54,4 +57,5 @@ private:
     int revealLine_ = -1;
     std::vector<Range> colours_;  // by line
     std::vector<Range> underlines_;  // by line
+    int zoomWheel_ = 0;  // Ctrl + wheel turned short of a notch (touchpads send small steps)
 };
