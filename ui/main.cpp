@@ -1,11 +1,11 @@
 // Program entry: the application, the help file's name, the main window and the hidden About
 // window, then the message loop.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "application.h"
 #include "display_check.h"
 #include "embedded_volumes.h"
 #include "help_file.h"
@@ -16,9 +16,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("veltron"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Вельтрон"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/veltron.svg")));
+    setUpApplication();
     setHelpFile(QStringLiteral("VELTRON.HLP"));
 
     TForm1 mainWindow(embeddedVolumes());
