@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,6 +18,7 @@
 #include "rich_edit.h"
 #include "topic_links.h"
 #include "tree_view.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -48,12 +48,7 @@ QWidget* plainPanel(QWidget* parent = nullptr) {
 
 void TForm1::createControls() {
     setWindowTitle(QStringLiteral("Вельтрон"));
-    resize(594, 413);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    placeCentred(this, QSize(594, 413));
     const QFont font = paneFont();
 
     ToolBar1 = new QToolBar(this);

@@ -2,6 +2,7 @@
 #include <QToolButton>
 
 #include "Unit1.h"
+#include "dialog_placement.h"
 #include "edit.h"
 #include "find_dialog.h"
 #include "list_box.h"
@@ -9,7 +10,10 @@
 #include "rich_edit.h"
 #include "text.h"
 
-void TForm1::ToolButton6Click() { FindDialog1->execute(); }
+void TForm1::ToolButton6Click() {
+    placeBeforeFirstShow(FindDialog1, this, RichEdit1->viewport());
+    FindDialog1->execute();
+}
 
 catalogue::SearchOptions TForm1::searchOptions() const {
     return {FindDialog1->down(), FindDialog1->matchCase(), FindDialog1->wholeWord()};
@@ -34,6 +38,9 @@ void TForm1::FindDialog1Find() {
     findpos = catalogue::position_after(*hit, options);
     Edit1->setText(ListBox1->itemText(ListBox1->itemIndex()));
     treew();
+    // The dialog steps aside when the match shown lies under it.
+    if (const QRect match = RichEdit1->firstColouredRect(); !match.isEmpty())
+        moveAside(FindDialog1, QRect(RichEdit1->viewport()->mapToGlobal(match.topLeft()), match.size()));
 }
 
 void TForm1::_find() {

@@ -3,16 +3,15 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include "gradient_caption.h"
 #include "link_label.h"
+#include "window_placement.h"
 
 TAboutBox* AboutBox = nullptr;
 std::int32_t gradstart = 0;
@@ -73,11 +72,7 @@ TAboutBox::TAboutBox(QWidget* parent, std::optional<VersionRecord> record) : QDi
 void TAboutBox::FormCreate(const std::optional<VersionRecord>& record) {
     Version->setText(QStringLiteral("Версия") + QStringLiteral(": ") + versionText(record));
     Version->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    placeCentred(this, size());
 }
 
 void TAboutBox::FormShow() {

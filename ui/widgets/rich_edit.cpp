@@ -149,6 +149,18 @@ bool RichEdit::underlinedAt(int line, int column) const {
     return false;
 }
 
+QRect RichEdit::firstColouredRect() const {
+    if (colours_.empty()) return {};
+    const Range& range = colours_.front();
+    const QTextBlock block = document()->findBlockByNumber(range.line);
+    if (!block.isValid()) return {};
+    QTextCursor from(block);
+    from.setPosition(block.position() + range.start);
+    QTextCursor to(block);
+    to.setPosition(block.position() + range.start + range.length);
+    return cursorRect(from).united(cursorRect(to));
+}
+
 void RichEdit::showEvent(QShowEvent* event) {
     // The first showing scrolls to the caret, which a fill leaves at the end; the reader wants
     // the topic's start.

@@ -33,6 +33,8 @@ public:
     void underline(const std::vector<Range>& ranges);
     // When the open update ends, scroll so that this line is in view rather than to the top.
     void revealLine(int line) { revealLine_ = line; }
+    // Where the first coloured range is drawn, in viewport coordinates; empty without one.
+    QRect firstColouredRect() const;
     // The colour a character is shown in (for tests and screenshots).
     QColor colourAt(int line, int column) const;
     bool underlinedAt(int line, int column) const;
