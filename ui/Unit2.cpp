@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -19,19 +20,21 @@ bool graddown = false;
 
 namespace {
 constexpr int kCaptionHeight = 20;  // the painted caption strip above the stored layout
-}
+constexpr int kBorder = 1;          // the window's own single border
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent, std::optional<VersionRecord> record) : QDialog(parent) {
     setWindowTitle(QStringLiteral("О программе"));
-    // Fixed border, no title-bar buttons, always on top.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(298, 157 + kCaptionHeight);
+    // The painted caption strip is the title bar, so the desktop draws none: that is the one way
+    // to keep every window manager from putting buttons on it (some add them for any dialog,
+    // whatever the window asks). The window draws its own single border and stays on top.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(298 + 2 * kBorder, 157 + kCaptionHeight + 2 * kBorder);
 
     RxGradientCaption1 = new GradientCaption(QStringLiteral("О программе"), this);
-    RxGradientCaption1->setGeometry(0, 0, 298, kCaptionHeight);
+    RxGradientCaption1->setGeometry(kBorder, kBorder, 298, kCaptionHeight);
     auto* client = new QWidget(this);
-    client->setGeometry(0, kCaptionHeight, 298, 157);
+    client->setGeometry(kBorder, kBorder + kCaptionHeight, 298, 157);
 
     Panel1 = new QFrame(client);
     Panel1->setGeometry(8, 8, 281, 123);
@@ -105,6 +108,13 @@ void TAboutBox::showEvent(QShowEvent* event) {
 void TAboutBox::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     FormDeactivate();
+}
+
+void TAboutBox::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TAboutBox::changeEvent(QEvent* event) {

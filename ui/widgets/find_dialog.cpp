@@ -15,7 +15,9 @@
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Найти"));
     setModal(false);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A title and a close button; no maximise or minimise, no context help.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* label = new QLabel(QStringLiteral("&Найти:"), this);
     text_ = new QLineEdit(this);
@@ -57,6 +59,10 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(results_, 2, 0, 1, 4);
     grid->setRowStretch(2, 1);
 
+    // Without the list its size is fixed, so no window manager offers to maximise it; with the
+    // list it can be resized.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(text_, &QLineEdit::textChanged, this, [this](const QString& text) {
         findNext_->setEnabled(!text.isEmpty());
         findAll_->setEnabled(!text.isEmpty());
@@ -78,6 +84,7 @@ void FindDialog::execute() {
     // A list emptied since it was last shown is folded away.
     if (!results_->isHidden() && results_->rowCount() == 0 && !isVisible()) {
         results_->hide();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
         resize(compact_);
     }
@@ -97,6 +104,8 @@ void FindDialog::showResults(catalogue::FoundTopics found, const catalogue::Line
                                  ? expanded_
                                  : QSize(std::max(compact_.width(), 520), compact_.height() + 16 * fontMetrics().height());
         results_->show();
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         layout()->activate();
         resize(wanted);
     }

@@ -1,7 +1,9 @@
 #include "gradient_caption.h"
 
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 GradientCaption::GradientCaption(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,4 +38,11 @@ void GradientCaption::paintEvent(QPaintEvent*) {
     painter.setFont(bold);
     painter.setPen(text);
     painter.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
+}
+
+void GradientCaption::mousePressEvent(QMouseEvent* event) {
+    // The window manager moves the window, as it does by its own title bars.
+    if (event->button() == Qt::LeftButton && window()->windowHandle() && window()->windowHandle()->startSystemMove())
+        return;
+    QWidget::mousePressEvent(event);
 }

@@ -4,6 +4,7 @@
 
 // A caption strip across the top of a dialog: its text over a gradient from a settable start
 // colour to the active caption colour while the dialog is the active window, plain otherwise.
+// It is the dialog's title bar: dragging it moves the dialog.
 class GradientCaption : public QWidget {
 public:
     GradientCaption(const QString& caption, QWidget* parent = nullptr);
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
