@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "accessible_names.h"
 #include "edit.h"
 #include "find_dialog.h"
 #include "find_results.h"
@@ -22,14 +24,17 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(catalogue::VolumeStore volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
     createControls();
+    nameForScreenReaders(*this);
     winId();
     connectHandlers();
     FormCreate();
 }
 
 void TForm1::connectHandlers() {
-    connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
-    connect(ToolButton11, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton11); });
+    // Toggled, which a click also raises: a screen reader's toggle action changes the state
+    // without a click and must switch the volume all the same.
+    connect(ToolButton10, &QToolButton::toggled, this, [this] { ToolButton10Click(ToolButton10); });
+    connect(ToolButton11, &QToolButton::toggled, this, [this] { ToolButton10Click(ToolButton11); });
     connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
     connect(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
@@ -83,8 +88,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::ToolButton10Click(QToolButton* Sender) {
     // Two independent check buttons; only this handler keeps exactly one of them down.
     const bool functions = Sender == ToolButton10;
-    ToolButton10->setChecked(functions);
-    ToolButton11->setChecked(!functions);
+    {
+        const QSignalBlocker quiet10(ToolButton10), quiet11(ToolButton11);  // no toggled for our own changes
+        ToolButton10->setChecked(functions);
+        ToolButton11->setChecked(!functions);
+    }
     loadfromstream();
     sendKeyDown(Edit1, Qt::Key_End);
 }

@@ -1,7 +1,6 @@
 // The window's stored layout: controls, their settings and their places.
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -30,14 +29,6 @@ QFont paneFont() {
     return font;
 }
 
-QWidget* separator() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setFixedSize(8, 22);
-    return line;
-}
-
 QWidget* plainPanel(QWidget* parent = nullptr) {
     auto* panel = new QWidget(parent);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +51,9 @@ void TForm1::createControls() {
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     ToolBar1->setStyleSheet(QStringLiteral(
         "QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid);"
-        " padding: 2px 0px; spacing: 0px; }"));
+        " padding: 2px 0px; spacing: 0px; }"
+        // Toolbar separators, which screen readers know to pass over, 8 pixels wide.
+        " QToolBar::separator { width: 8px; }"));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     auto button = [this](int image, const QString& hint) {
@@ -74,20 +67,20 @@ void TForm1::createControls() {
         ToolBar1->addWidget(b);
         return b;
     };
-    ToolBar1->addWidget(separator());  // ToolButton2
+    ToolBar1->addSeparator();  // ToolButton2
     ToolButton10 = button(ImageList::FunctionsVolume, QStringLiteral("Функции (F2)"));
     ToolButton11 = button(ImageList::MessagesVolume, QStringLiteral("Сообщения (F3)"));
-    ToolBar1->addWidget(separator());  // ToolButton12
+    ToolBar1->addSeparator();  // ToolButton12
     ToolButton14 = button(ImageList::Back, QStringLiteral("Назад (F6)"));
     ToolButton16 = button(ImageList::Forward, QStringLiteral("Вперед (F7)"));
-    ToolBar1->addWidget(separator());  // ToolButton15
+    ToolBar1->addSeparator();  // ToolButton15
     ToolButton1 = button(ImageList::SmallerFont, QStringLiteral("Уменьшить шрифт"));
     ToolButton3 = button(ImageList::LargerFont, QStringLiteral("Увеличить шрифт"));
-    ToolBar1->addWidget(separator());  // ToolButton4
+    ToolBar1->addSeparator();  // ToolButton4
     ToolButton5 = button(ImageList::Copy, QStringLiteral("Копировать в буфер обмена (Ctrl+C)"));
-    ToolBar1->addWidget(separator());  // ToolButton9
+    ToolBar1->addSeparator();  // ToolButton9
     ToolButton6 = button(ImageList::Search, QStringLiteral("Поиск (Ctrl+F)"));
-    ToolBar1->addWidget(separator());  // ToolButton8
+    ToolBar1->addSeparator();  // ToolButton8
     ToolButton13 = button(ImageList::Help, QStringLiteral("Помощь (F1)"));
     ToolButton7 = button(ImageList::About, QStringLiteral("О программе"));
 

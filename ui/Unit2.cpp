@@ -40,6 +40,7 @@ TAboutBox::TAboutBox(QWidget* parent, std::optional<VersionRecord> record) : QDi
     Panel1->setGeometry(8, 8, 281, 123);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
+    Panel1->setAccessibleName(QStringLiteral("Сведения о программе"));
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setGeometry(16, 8, 65, 65);
     ProgramIcon->setPixmap(QIcon(QStringLiteral(":/veltron.svg")).pixmap(QSize(64, 64)));
