@@ -37,7 +37,10 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/icons/hicolor/48x48/apps/${APP_ID}.png
-    share/man/man1/veltron.1
+    share/man/man1/veltron.1.gz
+    share/man/ru/man1/veltron.1.gz
+    share/doc/veltron/copyright
+    share/doc/veltron/changelog.gz
     share/veltron/VELTRON.HLP)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${root}/${path})

@@ -19,14 +19,17 @@ if(NOT result EQUAL 0 OR NOT output STREQUAL "")
     string(APPEND failures "desktop-file-validate (${result}):\n${output}\n")
 endif()
 
-# --strict fails on warnings and infos too; only pedantic hints are let through.
+# --pedantic reports even the hints; a clean file gives nothing but the line that says so.
 execute_process(
-    COMMAND ${path_appstreamcli} validate --no-net --strict ${METAINFO_FILE}
+    COMMAND ${path_appstreamcli} validate --pedantic --no-net ${METAINFO_FILE}
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    string(APPEND failures "appstreamcli validate (${result}):\n${output}\n")
+# (The warning against running as root, as CI may, is the tool's and not the file's.)
+string(REPLACE "running with root privileges is not recommended!" "" output "${output}")
+string(STRIP "${output}" output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^✔ Validation was successful\\.?$")
+    string(APPEND failures "appstreamcli validate --pedantic (${result}):\n${output}\n")
 endif()
 
 if(NOT failures STREQUAL "")
