@@ -1,5 +1,6 @@
 // "Найти все": the find dialog lists every matching topic; choosing one shows it as a step would.
 #include "Unit1.h"
+#include "dialog_placement.h"
 #include "edit.h"
 #include "find_all.h"
 #include "find_dialog.h"
@@ -13,6 +14,7 @@ void TForm1::FindDialog1FindAll() {
     catalogue::FoundTopics found;
     if (bytes) found = catalogue::find_all(volumelines, topics, searchtext, *bytes, searchOptions());
     FindDialog1->showResults(std::move(found), volumelines, topics);
+    keepOnScreen(FindDialog1);  // grown to show the list
 }
 
 void TForm1::FindDialog1Choose(std::size_t topic) {
@@ -27,4 +29,5 @@ void TForm1::FindDialog1Choose(std::size_t topic) {
     findpos = catalogue::SearchPosition(static_cast<std::int32_t>(topic) + 1);
     Edit1->setText(ListBox1->itemText(ListBox1->itemIndex()));
     treew();
+    moveAside(FindDialog1, RichEdit1);  // when the match shown lies under the dialog
 }

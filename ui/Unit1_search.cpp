@@ -38,9 +38,7 @@ void TForm1::FindDialog1Find() {
     findpos = catalogue::position_after(*hit, options);
     Edit1->setText(ListBox1->itemText(ListBox1->itemIndex()));
     treew();
-    // The dialog steps aside when the match shown lies under it.
-    if (const QRect match = RichEdit1->firstColouredRect(); !match.isEmpty())
-        moveAside(FindDialog1, QRect(RichEdit1->viewport()->mapToGlobal(match.topLeft()), match.size()));
+    moveAside(FindDialog1, RichEdit1);  // when the match shown lies under the dialog
 }
 
 void TForm1::_find() {

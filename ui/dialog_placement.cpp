@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "rich_edit.h"
+#include "window_placement.h"
+
 namespace {
 
 constexpr int kGap = 8;  // between the dialog and what it keeps clear of
@@ -104,11 +107,21 @@ void placeBeforeFirstShow(QWidget* dialog, QWidget* owner, QWidget* pane) {
     dialog->adjustSize();
     // Before it is first shown the dialog's frame is unknown; the owner's is the best guess.
     const QMargins frame = owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
-    dialog->move(openingPlace(owner->frameGeometry(), globalRect(pane), dialog->size().grownBy(frame), available));
+    dialog->move(openingPlace(frameOf(owner), globalRect(pane), dialog->size().grownBy(frame), available));
 }
 
-void moveAside(QWidget* dialog, QRect match) {
+void moveAside(QWidget* dialog, const RichEdit* pane) {
+    const QRect match = pane->firstColouredRect();
     if (!dialog->isVisible() || match.isEmpty()) return;
-    if (const std::optional<QPoint> place = placeAside(dialog->frameGeometry(), match, availableFor(dialog)))
-        dialog->move(*place);
+    const QRect global(pane->viewport()->mapToGlobal(match.topLeft()), match.size());
+    if (const std::optional<QPoint> place = placeAside(frameOf(dialog), global, availableFor(dialog)))
+        moveFrameTo(dialog, *place);
+}
+
+void keepOnScreen(QWidget* dialog) {
+    const QRect available = availableFor(dialog);
+    if (!dialog->isVisible() || available.isEmpty()) return;
+    const QRect frame = frameOf(dialog);
+    const QRect inside = keptInside(frame, available);
+    if (inside.topLeft() != frame.topLeft()) moveFrameTo(dialog, inside.topLeft());
 }

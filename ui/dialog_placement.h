@@ -5,6 +5,7 @@
 #include <optional>
 
 class QWidget;
+class RichEdit;
 
 // Where a modeless dialog stands beside the text it searches, as the desktop's own find dialogs
 // do. Rectangles are frames in global coordinates; the results are frame positions. Any dialog
@@ -20,5 +21,7 @@ std::optional<QPoint> placeAside(QRect dialog, QRect match, QRect available);
 // The same for real windows: opens `dialog` beside `owner`, clear of `pane`, the first time it
 // is shown; later showings keep the place the user left it in.
 void placeBeforeFirstShow(QWidget* dialog, QWidget* owner, QWidget* pane);
-// Moves a shown `dialog` off `match` (global coordinates).
-void moveAside(QWidget* dialog, QRect match);
+// Moves a shown `dialog` off the first coloured match of `pane`.
+void moveAside(QWidget* dialog, const RichEdit* pane);
+// Moves a shown `dialog` that has grown past the edge of the screen back onto it.
+void keepOnScreen(QWidget* dialog);

@@ -15,6 +15,21 @@ QRect centredFrame(QSize client, QMargins frame, QRect available) {
     return frameRect;
 }
 
+QRect frameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return window->geometry().marginsAdded(handle ? handle->frameMargins() : QMargins());
+}
+
+void moveFrameTo(QWidget* window, QPoint topLeft) {
+    const QWindow* handle = window->windowHandle();
+    if (!handle) {
+        window->move(topLeft);  // before the first showing a top-level's position is its frame's
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
 namespace {
 
 // A title bar and a thin border, for the time before the desktop has framed the window.
@@ -25,7 +40,7 @@ QMargins estimatedFrame(const QWidget* window) {
     return {border, title + border, border, border};
 }
 
-QMargins frameOf(const QWidget* window) {
+QMargins marginsOf(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     const QMargins known = handle ? handle->frameMargins() : QMargins();
     return known.isNull() ? estimatedFrame(window) : known;
@@ -36,7 +51,7 @@ void place(QWidget* window, QSize client, QMargins frame) {
     if (!screen) return;
     const QRect target = centredFrame(client, frame, screen->availableGeometry());
     window->resize(target.size().shrunkBy(frame));
-    window->move(target.topLeft());  // a top-level's position is its frame's
+    moveFrameTo(window, target.topLeft());
 }
 
 // Once the window is on screen with its real frame: if the frame is not inside the available
@@ -56,7 +71,7 @@ protected:
         } else if (watched != window_ && event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             const QScreen* screen = window_->screen();
-            if (screen && !screen->availableGeometry().contains(window_->frameGeometry()))
+            if (screen && !screen->availableGeometry().contains(frameOf(window_)))
                 place(window_, stored_, window_->windowHandle()->frameMargins());
             deleteLater();
         }
@@ -71,6 +86,6 @@ private:
 }  // namespace
 
 void placeCentred(QWidget* window, QSize stored) {
-    place(window, stored, frameOf(window));
+    place(window, stored, marginsOf(window));
     new FrameCheck(window, stored);
 }

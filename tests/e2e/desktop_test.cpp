@@ -20,8 +20,10 @@
 #include "application.h"
 #include "embedded_volumes.h"
 #include "find_dialog.h"
+#include "find_results.h"
 #include "list_box.h"
 #include "rich_edit.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ class DesktopTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(form->FindDialog1->isVisible() && form->FindDialog1->windowHandle()->isExposed(), kWait);
         // The frame is there once the window manager says how wide it is.
         QTRY_VERIFY_WITH_TIMEOUT(!windowProperty(form->FindDialog1, "_NET_FRAME_EXTENTS").isEmpty(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(form->FindDialog1->frameGeometry() != form->FindDialog1->geometry(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->FindDialog1->windowHandle()->frameMargins().isNull(), kWait);
     }
     // One step for `text` from topic `from`; returns the first match as drawn on screen.
     QRect findFrom(int from, const QString& text) {
@@ -121,7 +123,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form, kWait));
         QTRY_VERIFY_WITH_TIMEOUT(!windowProperty(form, "_NET_FRAME_EXTENTS").isEmpty(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(form->frameGeometry() != form->geometry(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->windowHandle()->frameMargins().isNull(), kWait);
     }
     void cleanupTestCase() {
         AboutBox = nullptr;
@@ -191,7 +193,7 @@ private slots:
     }
 
     void mainWindowFitsTheScreen() {
-        const QRect frame = form->frameGeometry();
+        const QRect frame = frameOf(form);
         QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
                                                              .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                              .arg(frame.height()).arg(available().width())
@@ -214,26 +216,53 @@ private slots:
     void findDialogStaysClearOfMatches() {
         FindDialog* dialog = form->FindDialog1;
         openFindDialog();
-        QVERIFY(available().contains(dialog->frameGeometry()));
+        QVERIFY(available().contains(frameOf(dialog)));
         // Opened beside the window where the screen has room for it, off the topic pane anyway.
         const QRect pane = globalRect(form->RichEdit1->viewport());
-        const QSize size = dialog->frameGeometry().size();
-        const QRect owner = form->frameGeometry();
+        const QSize size = frameOf(dialog).size();
+        const QRect owner = frameOf(form);
         const bool room = available().width() - owner.width() >= size.width() + 8 ||
                           available().height() - owner.height() >= size.height() + 8;
-        if (room) QVERIFY(!dialog->frameGeometry().intersects(pane));
+        if (room) QVERIFY(!frameOf(dialog).intersects(pane));
 
         // A step whose match lies under the dialog: the dialog moves off it, and stays on screen.
         const QRect match = findFrom(0, QStringLiteral("WM_FONTCHANGE"));
         QVERIFY(!match.isEmpty());
         const int topic = form->ListBox1->itemIndex();
-        QRect over(QPoint(), dialog->frameGeometry().size());
+        QRect over(QPoint(), frameOf(dialog).size());
         over.moveCenter(match.center());
-        dialog->move(over.topLeft());
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->frameGeometry().intersects(match), kWait);
+        moveFrameTo(dialog, over.topLeft());
+        QTRY_VERIFY_WITH_TIMEOUT(frameOf(dialog).intersects(match), kWait);
         QCOMPARE(findFrom(topic, QStringLiteral("WM_FONTCHANGE")), match);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->frameGeometry().intersects(match), kWait);
-        QVERIFY(available().contains(dialog->frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!frameOf(dialog).intersects(match), kWait);
+        QVERIFY(available().contains(frameOf(dialog)));
+        dialog->hide();
+    }
+
+    void grownFindDialogStaysOnScreen() {
+        FindDialog* dialog = form->FindDialog1;
+        openFindDialog();
+        // Grown to show every matching topic: still on screen.
+        dialog->textField()->setText(QStringLiteral("WM_FONTCHANGE"));
+        dialog->findAllButton()->click();
+        QVERIFY(dialog->results()->rowCount() > 0);
+        QVERIFY(dialog->results()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(available().contains(frameOf(dialog)), kWait);
+        // Choosing a row shows its topic as a step would, and the dialog steps off the match
+        // where the screen has room for that.
+        int topic = 0;
+        while (topic < form->ListBox1->itemCount() && form->ListBox1->itemText(topic) != QStringLiteral("AddFontResource"))
+            ++topic;
+        QVERIFY(topic < form->ListBox1->itemCount());
+        dialog->results()->OnChoose(static_cast<std::size_t>(topic));
+        const QRect shown = form->RichEdit1->firstColouredRect();
+        const QRect match(form->RichEdit1->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+        QVERIFY(!match.isEmpty());
+        const int height = frameOf(dialog).height(), width = frameOf(dialog).width();
+        const bool room = match.top() - available().top() >= height + 8 || available().bottom() - match.bottom() >= height + 8 ||
+                          match.left() - available().left() >= width + 8 || available().right() - match.right() >= width + 8;
+        if (room) QTRY_VERIFY_WITH_TIMEOUT(!frameOf(dialog).intersects(match), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(available().contains(frameOf(dialog)), kWait);
         dialog->hide();
     }
 };
