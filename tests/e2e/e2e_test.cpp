@@ -42,6 +42,20 @@ void click(QWidget* widget, QPoint at) {
 
 constexpr int kWait = 5000;
 
+// The first topic whose text holds the Latin `text` in any case, as a downward step from topic 0
+// finds it; the volumes grow, so the test does not name it.
+QString firstTopicHolding(const TForm1& form, const QByteArray& text) {
+    const QByteArray wanted = text.toUpper();
+    for (std::size_t t = 0; t < form.topics.size(); ++t) {
+        const catalogue::LineRange range = catalogue::topic_lines(form.topics, form.volumelines, t);
+        const std::string_view all = form.volumelines.text();
+        const std::size_t from = form.volumelines.begin(range.first), to = form.volumelines.end(range.end - 1);
+        if (QByteArray(all.data() + from, static_cast<qsizetype>(to - from)).toUpper().contains(wanted))
+            return form.ListBox1->itemText(static_cast<int>(t));
+    }
+    return {};
+}
+
 }  // namespace
 
 class EndToEndTest : public QObject {
@@ -125,7 +139,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->FindDialog1->findText(), QStringLiteral("WM_FONTCHANGE"), kWait);
         key(QStringLiteral("Return"));
         QTRY_VERIFY_WITH_TIMEOUT(form->RichEdit1->toPlainText().contains(QStringLiteral("WM_FONTCHANGE")), kWait);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("AddFontResource"));
+        QCOMPARE(form->Edit1->text(), firstTopicHolding(*form, "WM_FONTCHANGE"));
         key(QStringLiteral("Escape"));
         QTRY_VERIFY_WITH_TIMEOUT(!form->FindDialog1->isVisible(), kWait);
         QVERIFY(boxes.shown.isEmpty());
