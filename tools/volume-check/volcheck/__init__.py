@@ -1,0 +1,1 @@
+"""Checks the reference volumes against their content rules and the Windows SDK."""
