@@ -13,8 +13,12 @@ STRING_TYPES = {"pchar", "pansichar", "pwidechar"}
 
 
 def has_both_forms(name, macros):
+    """NameA and NameW, or (GetEnvironmentStrings) an ANSI form under the plain name that NameA
+    stands for."""
     ansi, wide = macros[sdk.X64.label], macros[sdk.X64.label.replace("ANSI", "UNICODE")]
-    return ansi.resolve(name, False) == name + "A" and wide.resolve(name, True) == name + "W"
+    if wide.resolve(name, True) != name + "W":
+        return False
+    return ansi.resolve(name, False) == name + "A" or ansi.resolve(name + "A", False) == name
 
 
 def c_string_kind(type_text):

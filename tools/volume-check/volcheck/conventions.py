@@ -16,7 +16,8 @@ FORBIDDEN = [
     (re.compile(r"активизир\w*", re.I), "активирует"),
     (re.compile(r"собственн\w+ прорисовк\w*", re.I), "рисуемый владельцем"),
     (re.compile(r"\bWideChar\b"), "WCHAR (WideChar only in a Pascal declaration)"),
-    (re.compile(r"\bКоординаты\b[^.;]*\bв экранных координатах"), "Положение ... в экранных координатах"),
+    (re.compile(r"\bКоординаты(?: [\w-]+){0,4} в экранных координатах"), "Положение ... в экранных координатах"),
+    (re.compile(r"\b([A-Za-z_0-9]{2,}) \(\1\)"), "the name once (the same name twice)"),
 ]
 
 IGNORED_RESULT = re.compile(r"^ (Нет|Значение не возвращается|Не используется)\.( |$)")
