@@ -32,6 +32,8 @@ ALIASES = """\
     reserved: Integer; rgstate: array[0..5] of DWORD; end;
   TMemoryStatusEx = record dwLength, dwMemoryLoad: DWORD; ullTotalPhys, ullAvailPhys, ullTotalPageFile,
     ullAvailPageFile, ullTotalVirtual, ullAvailVirtual, ullAvailExtendedVirtual: UInt64; end;
+  TLastInputInfo = record cbSize: UINT; dwTime: DWORD; end;
+  TMouseMovePoint = record x, y: Integer; time: DWORD; dwExtraInfo: ULONG_PTR; end;
   TOSVersionInfoEx = record dwOSVersionInfoSize, dwMajorVersion, dwMinorVersion, dwBuildNumber,
     dwPlatformId: DWORD; szCSDVersion: array[0..127] of AnsiChar; wServicePackMajor, wServicePackMinor,
     wSuiteMask: Word; wProductType, wReserved: Byte; end;
