@@ -30,7 +30,7 @@ def check(volume, problems, report):
         return
     if volume.kind == "messages" and volume.preamble:
         err(1, "the Messages volume starts with its first header")
-    if volume.kind == "functions" and "function" in os.path.basename(volume.path).lower() and not volume.preamble:
+    if volume.kind == "functions" and os.path.basename(volume.path) == "functions.txt" and not volume.preamble:
         err(1, "the Functions volume starts with a few preamble lines before the first header")
     for topic in volume.topics:
         if topic.name is None:
