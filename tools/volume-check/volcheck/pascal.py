@@ -8,6 +8,8 @@ import shutil
 import subprocess
 import tempfile
 
+from .c_declarations import POINTER, REAL, RECORD, UNION
+
 RULE = "pascal"
 
 FPC_SOURCE = "/usr/share/fpcsrc"
@@ -290,7 +292,6 @@ def describe(pass_):
 
 
 def c_passing(size, cls):
-    from .c_declarations import CLASS_NAMES, POINTER, REAL, RECORD, UNION
     if cls == POINTER:
         return ("val", size, "pointer")
     if cls == REAL:
@@ -302,7 +303,6 @@ def c_passing(size, cls):
 
 def compare(pascal_pass, c_size, c_cls, c_pointee):
     """What is wrong with the Pascal parameter, or None."""
-    from .c_declarations import POINTER
     c = c_passing(c_size, c_cls)
     if c_cls == POINTER:
         if pascal_pass[0] == "ref":
@@ -360,7 +360,6 @@ def check(topics, c64, c32, pointees, cache_dir, report):
             size, cls = c64[t][-1]
             psize = types.size(unit, d, local)
             pfloat = d is not None and d.get("Type") == "float"
-            from .c_declarations import REAL
             if psize != size or pfloat != (cls == REAL):
                 report.error(t.path, p.no, RULE, "%s: the result is %s bytes%s where the C result is %d bytes%s"
                              % (t.name, psize, " (floating)" if pfloat else "", size,
