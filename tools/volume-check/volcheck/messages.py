@@ -8,7 +8,7 @@ RULE = "messages"
 
 MESSAGE_CODE = re.compile(r"^ Код: ([A-Za-z0-9_]+) = 0x([0-9A-F]{4})$")
 NOTIFICATION_CODE = re.compile(r"^ Код: ([A-Za-z0-9_]+) = (-?[0-9]+)(?: \((.+)\))?, приходит в (WM_COMMAND|WM_NOTIFY)$")
-LITERAL = re.compile(r"^(?:0[xX][0-9A-Fa-f]+|[0-9]+)[uUlL]*$")
+LITERAL = re.compile(r"^-?(?:0[xX][0-9A-Fa-f]+|[0-9]+)[uUlL]*$")
 
 # Notification families that the standard controls send inside WM_COMMAND; every other family
 # (nm_, lvn_, tvn_, cben_, ...) arrives in WM_NOTIFY. Rich Edit's own en_ codes (those that
