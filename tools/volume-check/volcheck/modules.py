@@ -8,6 +8,13 @@ RULE = "modules"
 LIBRARIES = "/usr/x86_64-w64-mingw32/lib"
 
 
+# Functions that a DLL exports but MinGW-w64's import library leaves out, each with why we know.
+NOT_IN_IMPORT_LIBRARIES = {
+    # comctl32 version 6 exports all four subclass functions; libcomctl32.a lists three of them.
+    "comctl32.dll": {"GetWindowSubclass"},
+}
+
+
 def exports(dll, cache_dir):
     """Names whose __imp_ symbol the import library defines; None without a library."""
     lib = os.path.join(LIBRARIES, "lib%s.a" % re.sub(r"\.(dll|drv)$", "", dll.lower()))
@@ -22,7 +29,7 @@ def exports(dll, cache_dir):
         with open(tmp, "w") as f:
             f.write("\n".join(names) + "\n")
         os.replace(tmp, cached)
-    return set(open(cached).read().split())
+    return set(open(cached).read().split()) | NOT_IN_IMPORT_LIBRARIES.get(dll.lower(), set())
 
 
 def expansion_names(name, macros):

@@ -27,6 +27,7 @@ ALIASES = """\
   TDevMode = record b: array[0..155] of Byte; end;  { Free Pascal's lacks dmPanningWidth/Height }
   TDevModeA = TDevMode;
   PDevMode = ^TDevMode;
+  TPrivilegeSet = record b: array[0..19] of Byte; end;  { Free Pascal's LUID is 8-byte aligned, the SDK's 4 }
   { Records that Delphi's Windows unit has and Free Pascal's lacks, laid out as the SDK's. }
   TGUIThreadInfo = record cbSize, flags: DWORD; hwndActive, hwndFocus, hwndCapture, hwndMenuOwner,
     hwndMoveSize, hwndCaret: HWND; rcCaret: TRect; end;
@@ -45,10 +46,13 @@ ALIASES = """\
 FIXED_64 = {"int64", "qword", "uint64"}
 
 # Bump when the way the units are built or tabled changes: the cache is then rebuilt.
-RECIPE = 3
+RECIPE = 4
 
 # Entries of a ppudump listing that carry an Id but are symbols or references, not definitions.
 NOT_DEFINITIONS = ("param", "field", "var", "const", "type", "proc", "prop")
+
+# The first field of a versioned structure: the caller sets it to the size it knows.
+SIZE_FIELD = re.compile(r"^(cbSize|dwSize|cbStruct|lStructSize|dwLength|nLength|cb|uSize)$", re.I)
 
 FLOAT_SIZES = {"single": 4, "double": 8, "extended": 8, "comp": 8, "currency": 8}
 
@@ -112,6 +116,9 @@ def build_units(cache_dir):
 def compact(entry):
     keep = {k: entry[k] for k in ("Type", "Name", "Size", "Ptr", "ElType", "Low", "High", "FloatType",
                                    "OrdType", "ObjType", "StrType", "Ref") if k in entry}
+    fields = [f.get("Name", "") for f in entry.get("Fields", []) if f.get("Type") == "field"]
+    if entry.get("Type") == "rec" and fields:
+        keep["First"] = fields[0]
     return keep
 
 
@@ -194,19 +201,20 @@ class Types:
 def passing(types, unit, mode, d, local):
     """('ref', pointee size or None) or ('val', size, class) as the win64 call sees the parameter."""
     if d is None or d.get("Type") == "formal":
-        return ("ref", None)
+        return ("ref", None, False)
     kind = d.get("Type")
     size = types.size(unit, d, local)
+    versioned = kind == "rec" and bool(SIZE_FIELD.match(d.get("First", "")))
     if mode in ("var", "out", "constref"):
-        return ("ref", size)
+        return ("ref", size, versioned)
     if kind == "array":
-        return ("ref", size)
+        return ("ref", size, False)
     if kind == "rec":
         # A const record goes by reference on win64 always, but by value on 32-bit up to four
         # bytes: a declaration that works on both passes such a record as a pointer.
         if mode == "const":
-            return ("ref", size) if size is not None and size > 4 else ("val", size, "record")
-        return ("val", size, "record") if size in (1, 2, 4, 8) else ("ref", size)
+            return ("ref", size, versioned) if size is not None and size > 4 else ("val", size, "record")
+        return ("val", size, "record") if size in (1, 2, 4, 8) else ("ref", size, versioned)
     if kind == "float":
         return ("val", size, "floating")
     if kind in ("ptr", "classref", "proctype", "obj"):
@@ -306,8 +314,10 @@ def compare(pascal_pass, c_size, c_cls, c_pointee):
     c = c_passing(c_size, c_cls)
     if c_cls == POINTER:
         if pascal_pass[0] == "ref":
+            # A record that starts with its own size is versioned: a shorter one is an older version.
+            older = pascal_pass[2] and pascal_pass[1] is not None and c_pointee and pascal_pass[1] < c_pointee[0]
             if c_pointee and not c_pointee[1] and pascal_pass[1] is not None and c_pointee[0] != pascal_pass[1] \
-                    and c_pointee[0] > 1:
+                    and c_pointee[0] > 1 and not older:
                 return "passes %d bytes by reference where the C pointer is to %d bytes" % (pascal_pass[1], c_pointee[0])
             return None
         if pascal_pass[2] in ("pointer", "integer") and pascal_pass[1] == c_size:
