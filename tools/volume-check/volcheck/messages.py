@@ -75,7 +75,8 @@ def check(topics, macros, report):
         value, expr, where = int(n.group(2)), n.group(3), n.group(4)
         asserts.append(("_Static_assert((int)(%s) == %d, \"\");" % (const, value), t,
                         "%s is not %d in the SDK" % (const, value)))
-        body = table.body(const)
+        # A code with A and W forms (LVN_GETDISPINFO) is checked in its ANSI form, as its value is.
+        body = table.body(table.resolve(const, False))
         if body is not None:
             sdk_expr = normalize(body)
             if expr is None and not LITERAL.match(sdk_expr):
