@@ -46,6 +46,5 @@ def check(volume, report):
         if no in declaration_lines or no <= volume.preamble:
             continue
         for pattern, instead in FORBIDDEN:
-            m = pattern.search(line)
-            if m:
+            for m in pattern.finditer(line):
                 report.error(volume.path, no, RULE, "'%s': write %s" % (m.group(0), instead))

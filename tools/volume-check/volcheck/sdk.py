@@ -47,6 +47,7 @@ PROLOGUE = """\
 #include <winnetwk.h>
 #include <shellscalingapi.h>
 #include <powrprof.h>
+#include <usp10.h>
 """
 
 
