@@ -22,6 +22,7 @@ ALIASES = """\
   TFindexSearchOps = TFINDEX_SEARCH_OPS;        { Delphi's name for FINDEX_SEARCH_OPS }
   TComputerNameFormat = COMPUTER_NAME_FORMAT;   { Delphi's name for COMPUTER_NAME_FORMAT }
   PSIZE_T = ^SIZE_T;                            { Delphi declares it beside SIZE_T }
+  PExplicitAccess = Pointer;                    { Delphi's AclApi: a pointer to EXPLICIT_ACCESS }
   { Where Free Pascal's unit differs from the SDK, the SDK's size stands in. }
   HFILE = Integer;                              { the SDK's HFILE is an int, Free Pascal's a HANDLE }
   TDevMode = record b: array[0..155] of Byte; end;  { Free Pascal's lacks dmPanningWidth/Height }
@@ -35,6 +36,8 @@ ALIASES = """\
     reserved: Integer; rgstate: array[0..5] of DWORD; end;
   TMemoryStatusEx = record dwLength, dwMemoryLoad: DWORD; ullTotalPhys, ullAvailPhys, ullTotalPageFile,
     ullAvailPageFile, ullTotalVirtual, ullAvailVirtual, ullAvailExtendedVirtual: UInt64; end;
+  THWProfileInfo = record dwDockInfo: DWORD; szHwProfileGuid: array[0..38] of AnsiChar;
+    szHwProfileName: array[0..79] of AnsiChar; end;
   TLastInputInfo = record cbSize: UINT; dwTime: DWORD; end;
   TMouseMovePoint = record x, y: Integer; time: DWORD; dwExtraInfo: ULONG_PTR; end;
   TOSVersionInfoEx = record dwOSVersionInfoSize, dwMajorVersion, dwMinorVersion, dwBuildNumber,

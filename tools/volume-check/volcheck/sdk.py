@@ -48,6 +48,8 @@ PROLOGUE = """\
 #include <shellscalingapi.h>
 #include <powrprof.h>
 #include <usp10.h>
+#define SECURITY_WIN32
+#include <secext.h>
 """
 
 
