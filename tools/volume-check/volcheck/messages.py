@@ -16,6 +16,13 @@ LITERAL = re.compile(r"^-?(?:0[xX][0-9A-Fa-f]+|[0-9]+)[uUlL]*$")
 COMMAND_FAMILIES = {"bn", "en", "lbn", "cbn", "stn", "acn"}
 
 
+# Codes whose MinGW-w64 definition differs from the value the controls send; the volume gives the
+# real value and says so in the topic. constant -> (value, expression).
+HEADER_ERRATA = {
+    "MCN_GETDAYSTATE": (-747, "MCN_FIRST-1"),  # MinGW-w64 writes (MCN_FIRST+3), that is -743
+}
+
+
 def family(name):
     return name.split("_", 1)[0].lower()
 
@@ -48,6 +55,24 @@ def balanced(text):
     return depth == 0
 
 
+def sdk_expressions(table, const):
+    """The normalized definitions along the alias chain of an ANSI build, the last the plainest."""
+    found, name = [], const
+    for _ in range(6):
+        body = table.body(name)
+        if body is None:
+            break
+        m = re.match(r"^__MINGW_NAME_AW\((\w+)\)$", body)
+        if m:
+            name = m.group(1) + "A"
+            continue
+        found.append(normalize(body))
+        if not re.match(r"^\w+$", normalize(body)) or LITERAL.match(normalize(body)):
+            break
+        name = normalize(body)
+    return found
+
+
 def check(topics, macros, report):
     table = macros[sdk.X64.label]
     asserts = []  # (line text, topic, what)
@@ -73,18 +98,24 @@ def check(topics, macros, report):
                             "%s is not 0x%s in the SDK" % (const, m.group(2))))
             continue
         value, expr, where = int(n.group(2)), n.group(3), n.group(4)
+        if const in HEADER_ERRATA:
+            if (value, normalize(expr or "")) != HEADER_ERRATA[const]:
+                report.error(t.path, no, RULE, "%s: the control sends %d (%s)" % ((t.name,) + HEADER_ERRATA[const]))
+            if where != carrier(t.name):
+                report.error(t.path, no, RULE, "%s: this notification code arrives in %s" % (t.name, carrier(t.name)))
+            continue
         asserts.append(("_Static_assert((int)(%s) == %d, \"\");" % (const, value), t,
                         "%s is not %d in the SDK" % (const, value)))
-        # A code with A and W forms (LVN_GETDISPINFO) is checked in its ANSI form, as its value is.
-        body = table.body(table.resolve(const, False))
-        if body is not None:
-            sdk_expr = normalize(body)
-            if expr is None and not LITERAL.match(sdk_expr):
+        # The SDK's expression: the constant's own definition or that of an alias it stands for
+        # (TTN_NEEDTEXT is TTN_GETDISPINFO, which is TTN_GETDISPINFOA, (TTN_FIRST - 0), in ANSI).
+        chain = sdk_expressions(table, const)
+        if chain:
+            if expr is None and not LITERAL.match(chain[-1]):
                 report.error(t.path, no, RULE, "%s: the SDK writes the value as (%s): give it in brackets after the number"
-                             % (t.name, sdk_expr))
-            elif expr is not None and normalize(expr) != sdk_expr:
+                             % (t.name, chain[-1]))
+            elif expr is not None and normalize(expr) not in chain:
                 report.error(t.path, no, RULE, "%s: the expression in brackets is the SDK's: (%s), not (%s)"
-                             % (t.name, sdk_expr, expr))
+                             % (t.name, chain[-1], expr))
         if where != carrier(t.name):
             report.error(t.path, no, RULE, "%s: this notification code arrives in %s" % (t.name, carrier(t.name)))
     unit = []
