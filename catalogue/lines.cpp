@@ -13,7 +13,8 @@ namespace catalogue {
 void LineStore::clear() {
     owned_.clear();
     text_ = {};
-    spans_.clear();
+    split_.clear();
+    spans_ = {};
 }
 
 namespace {
@@ -48,6 +49,7 @@ void LineStore::assign(std::string_view bytes) {
     split();
     owned_.resize(text_.size());  // the bytes after a NUL are not part of the text
     text_ = owned_;
+    spans_ = split_;
 }
 
 void LineStore::assign_view(std::string_view bytes) {
@@ -55,6 +57,13 @@ void LineStore::assign_view(std::string_view bytes) {
     if (bytes.empty()) return;
     text_ = bytes;
     split();
+    spans_ = split_;
+}
+
+void LineStore::assign_split(std::string_view text, std::span<const Span> spans) {
+    clear();
+    text_ = text;
+    spans_ = spans;
 }
 
 void LineStore::split() {
@@ -62,7 +71,7 @@ void LineStore::split() {
     const char* const base = text_.data();
     const char* const end = base + text_.size();
     // A guess that avoids most regrowth on ordinary text; exact counting would cost a pass.
-    spans_.reserve(text_.size() / 24 + 1);
+    split_.reserve(text_.size() / 24 + 1);
     const auto span = [base](const char* from, const char* to) {
         return Span{static_cast<std::uint32_t>(from - base), static_cast<std::uint32_t>(to - base)};
     };
@@ -72,11 +81,11 @@ void LineStore::split() {
         const char* stop = nextBreak(start, end);
         if (stop < end && *stop == '\0') {
             // A NUL ends the text; the bytes before it still form the last line.
-            if (stop > start) spans_.push_back(span(start, stop));
+            if (stop > start) split_.push_back(span(start, stop));
             text_ = text_.substr(0, static_cast<std::size_t>(stop - base));
             return;
         }
-        spans_.push_back(span(start, stop));
+        split_.push_back(span(start, stop));
         if (stop == end) return;
         const bool crlf = *stop == '\r' && stop + 1 < end && stop[1] == '\n';
         start = stop + (crlf ? 2 : 1);

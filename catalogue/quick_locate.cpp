@@ -4,7 +4,7 @@ namespace catalogue {
 
 char latin_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::optional<std::size_t> find_prefix(const std::vector<std::string_view>& names, std::string_view prefix) {
+std::optional<std::size_t> find_prefix(const NameColumn& names, std::string_view prefix) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
         if (name.size() < prefix.size()) continue;

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "topics.h"
 
 namespace catalogue {
 
@@ -12,6 +13,6 @@ char latin_upper(char c);
 
 // The first topic whose name begins with `prefix` (Latin letters in either case); an empty
 // prefix matches topic 0.
-std::optional<std::size_t> find_prefix(const std::vector<std::string_view>& names, std::string_view prefix);
+std::optional<std::size_t> find_prefix(const NameColumn& names, std::string_view prefix);
 
 }  // namespace catalogue

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "column.h"
 #include "lines.h"
 #include "volume_kind.h"
 
@@ -18,9 +19,9 @@ struct Group {
 };
 
 struct TopicTable {
-    std::vector<std::int32_t> topicstart;  // header line of each topic, strictly increasing
-    std::vector<std::string_view> names;   // views into the line store
-    std::vector<Group> groups;             // runs of consecutive topics with equal keys
+    Column<std::int32_t> topicstart;  // header line of each topic, strictly increasing
+    NameColumn names;                 // views into the line store
+    std::vector<Group> groups;        // runs of consecutive topics with equal keys
     std::size_t size() const { return topicstart.size(); }
     void clear() {
         topicstart.clear();

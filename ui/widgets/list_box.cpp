@@ -22,13 +22,17 @@ void ListBox::endUpdate() {
     if (updateDepth_ > 0 && --updateDepth_ == 0) names_->endReset();
 }
 
-void ListBox::setItems(std::span<const std::string_view> names) {
+void ListBox::setItems(const catalogue::NameColumn& names) {
     beginUpdate();
-    names_->setNames(names);
+    names_->setNames(&names);
     endUpdate();
 }
 
-void ListBox::clearItems() { setItems({}); }
+void ListBox::clearItems() {
+    beginUpdate();
+    names_->setNames(nullptr);
+    endUpdate();
+}
 
 void ListBox::setItemIndex(int index) {
     if (index >= 0 && index < itemCount()) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <QListView>
 #include <functional>
-#include <span>
-#include <string_view>
+
+#include "topics.h"
 
 class NameListModel;
 
@@ -19,8 +19,8 @@ public:
     // The items are replaced between these two, in one reset of the list.
     void beginUpdate();
     void endUpdate();
-    // Views of names in code page 1251 that stay valid until the next setItems or clearItems.
-    void setItems(std::span<const std::string_view> names);
+    // Names in code page 1251 that stay as they are until the next setItems or clearItems.
+    void setItems(const catalogue::NameColumn& names);
     void clearItems();
 
     int itemIndex() const { return currentIndex().row(); }

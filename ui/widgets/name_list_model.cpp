@@ -3,12 +3,11 @@
 #include "text.h"
 
 QString NameListModel::text(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < names_.size() ? fromCp1251(names_[static_cast<std::size_t>(row)])
-                                                                      : QString();
+    return row >= 0 && row < rowCount() ? fromCp1251((*names_)[static_cast<std::size_t>(row)]) : QString();
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+    return parent.isValid() || !names_ ? 0 : static_cast<int>(names_->size());
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {

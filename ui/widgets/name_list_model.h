@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractListModel>
-#include <span>
-#include <string_view>
+
+#include "topics.h"
 
 // One row per name, viewing names in code page 1251 that the caller keeps alive; a row's text
 // is decoded only when a view asks for it, so the cost of the rows is what is on screen.
@@ -12,10 +12,8 @@ public:
     // Between these two the names may change under the model (a load rebuilding them).
     void beginReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
-    // Only between beginReset and endReset.
-    void setNames(std::span<const std::string_view> names) { names_ = names; }
-
-    std::span<const std::string_view> names() const { return names_; }
+    // Only between beginReset and endReset; none for no rows.
+    void setNames(const catalogue::NameColumn* names) { names_ = names; }
     QString text(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,5 +21,5 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::span<const std::string_view> names_;
+    const catalogue::NameColumn* names_ = nullptr;
 };
