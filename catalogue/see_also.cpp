@@ -1,8 +1,10 @@
 #include "see_also.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cp1251.h"
+#include "prebuilt.h"
 
 namespace catalogue {
 namespace {
@@ -52,10 +54,28 @@ std::vector<SeeAlsoName> see_also_names(const LineStore& lines, std::size_t firs
     return names;
 }
 
+NameIndex index_names(const TopicTable& topics) {
+    std::vector<std::pair<std::string_view, std::uint32_t>> named;
+    named.reserve(topics.size());
+    for (std::size_t t = 0; t < topics.size(); ++t)
+        if (const std::string_view name = trim_blanks(topics.names[t]); !name.empty())
+            named.emplace_back(name, static_cast<std::uint32_t>(t));
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    NameIndex index;
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        if (k > 0 && named[k].first == named[k - 1].first) continue;  // a later topic of the same name
+        index.topics.push_back({{static_cast<std::uint32_t>(index.text.size()), static_cast<std::uint32_t>(named[k].first.size())},
+                                named[k].second});
+        index.text += named[k].first;
+    }
+    return index;
+}
+
 void TopicNames::index(const TopicTable& topics) {
-    topics_.clear();
-    topics_.reserve(topics.size());
-    for (std::size_t t = 0; t < topics.size(); ++t) topics_.emplace(trim_blanks(topics.names[t]), t);
+    NameIndex index = index_names(topics);
+    owned_ = std::move(index.text);
+    viewing_ = false;
+    topics_.assign(std::move(index.topics));
     indexed_ = true;
 }
 
@@ -65,11 +85,21 @@ void TopicNames::index(std::string_view bytes, const VolumeKind& kind) {
     index(find_topics(lines, kind));
 }
 
+void TopicNames::index(const PrebuiltCatalogue& prebuilt) {
+    owned_.clear();
+    viewed_ = prebuilt.names_text();
+    viewing_ = true;
+    topics_.view(prebuilt.named_topics());
+    indexed_ = true;
+}
+
 std::optional<std::size_t> TopicNames::find(std::string_view name) const {
-    if (name.empty()) return std::nullopt;
-    const auto it = topics_.find(name);
-    if (it == topics_.end()) return std::nullopt;
-    return it->second;
+    const std::string_view text = this->text();
+    const auto spelled = [text](const NamedTopic& entry) { return text.substr(entry.name.begin, entry.name.size); };
+    const auto it = std::partition_point(topics_.begin(), topics_.end(),
+                                         [&](const NamedTopic& entry) { return spelled(entry) < name; });
+    if (it == topics_.end() || spelled(*it) != name) return std::nullopt;
+    return it->topic;
 }
 
 }  // namespace catalogue

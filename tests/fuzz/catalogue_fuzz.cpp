@@ -1,6 +1,7 @@
 // libFuzzer target over the catalogue: the input is cut into options, a find text and a volume;
-// the volume is split into lines, catalogued and searched, and every answer is checked against
-// a plain line-by-line reading of the same bytes. Any disagreement aborts with the rule broken.
+// the volume is split into lines, catalogued (also through the serialised form that the build
+// links in) and searched, and every answer is checked against a plain line-by-line reading of
+// the same bytes. Any disagreement aborts with the rule broken.
 //
 // Input: byte 0 holds the options (bit 0 the Messages kind, bit 1 match case, bit 2 whole word,
 // bits 3..7 a further search position and the history capacity); byte 1 is the length of the
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue_match.h"
 #include "find_all.h"
 #include "history.h"
 #include "lines.h"
@@ -427,6 +429,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const catalogue::TopicTable topics =
         catalogue::find_topics(lines, in.messages ? catalogue::messages_volume() : catalogue::functions_volume());
     checkTopics(lines, topics, kind);
+    // The catalogue the build serialises gives, read in place, the one built here.
+    {
+        const catalogue::VolumeKind& volumeKind = in.messages ? catalogue::messages_volume() : catalogue::functions_volume();
+        const std::string image = catalogue::PrebuiltCatalogue::build(in.volume, volumeKind);
+        const std::string difference = catalogue_match::difference(in.volume, image, volumeKind);
+        if (!difference.empty()) fail(difference.c_str(), __LINE__);
+    }
 
     catalogue::SearchText text;
     Volume volume{lines, topics, text, in.findtext, {}};
