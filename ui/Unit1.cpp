@@ -14,6 +14,7 @@
 #include "key_preview.h"
 #include "keys.h"
 #include "list_box.h"
+#include "prebuilt.h"
 #include "quick_locate.h"
 #include "rich_edit.h"
 #include "text.h"
@@ -114,9 +115,10 @@ void TForm1::loadfromstream() {
     topicnode.clear();
 
     const catalogue::VolumeKind& kind = selectedVolume();
-    // The store is the window's own and never changes, so the lines can view its bytes.
-    volumelines.assign_view(volumes_.get(kind.resource));
-    catalogue::find_topics(volumelines, kind, topics);
+    // The store is the window's own and never changes, so the lines can view its bytes, and its
+    // prebuilt catalogue where it has one.
+    catalogue::load_catalogue(volumes_.get(kind.resource), volumes_.prebuilt(kind.resource), kind, volumelines,
+                              topics);
     searchtext.reset();
 
     // Models over the catalogue: the names and nodes are not copied into items.

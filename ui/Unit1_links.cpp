@@ -5,16 +5,20 @@
 
 #include "Unit1.h"
 #include "list_box.h"
+#include "prebuilt.h"
 #include "text.h"
 #include "topic_links.h"
 
 const catalogue::TopicNames& TForm1::topicNamesOf(const catalogue::VolumeKind& kind) {
     catalogue::TopicNames& names = kind.resource == catalogue::functions_volume().resource ? functionNames_ : messageNames_;
-    // The store never changes, so an index serves every later load of its volume; its names
-    // view the store's bytes.
+    // The store never changes, so an index serves every later load of its volume: the one the
+    // build made where the store has it, otherwise one built from the volume's topics.
     if (!names.indexed()) {
-        if (kind.resource == selectedVolume().resource) names.index(topics);
-        else names.index(volumes_.get(kind.resource), kind);
+        const std::string_view bytes = volumes_.get(kind.resource);
+        if (const auto prebuilt = catalogue::PrebuiltCatalogue::open(volumes_.prebuilt(kind.resource), bytes, kind))
+            names.index(*prebuilt);
+        else if (kind.resource == selectedVolume().resource) names.index(topics);
+        else names.index(bytes, kind);
     }
     return names;
 }

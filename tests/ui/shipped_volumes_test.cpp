@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Unit1.h"
+#include "catalogue_match.h"
 #include "edit.h"
 #include "embedded_volumes.h"
 #include "fixture_volumes.h"
@@ -35,6 +36,7 @@ class ShippedVolumesTest : public QObject {
 private slots:
     void bothVolumesLoad();
     void volumesAreReadWhereTheProgramHoldsThem();
+    void cataloguesAreBuiltWithTheProgram();
 };
 
 void ShippedVolumesTest::bothVolumesLoad() {
@@ -75,6 +77,27 @@ void ShippedVolumesTest::volumesAreReadWhereTheProgramHoldsThem() {
     QCOMPARE(static_cast<const void*>(form.volumelines.text().data()), static_cast<const void*>(store.get(1).data()));
     form.ToolButton10Click(form.ToolButton11);
     QCOMPARE(static_cast<const void*>(form.volumelines.text().data()), static_cast<const void*>(store.get(2).data()));
+}
+
+void ShippedVolumesTest::cataloguesAreBuiltWithTheProgram() {
+    // Each volume comes with the catalogue that a load would build from it, in the program
+    // file's read-only mapping, and a window's lines are that catalogue's.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const catalogue::VolumeStore store = embeddedVolumes();
+    TForm1 form(embeddedVolumes());
+    for (const catalogue::VolumeKind* kind : {&catalogue::functions_volume(), &catalogue::messages_volume()}) {
+        const std::string_view image = store.prebuilt(kind->resource);
+        QVERIFY(!image.empty());
+        const QString mapping = mappingOf(image.data());
+        QVERIFY2(mapping.startsWith(QLatin1String("r-")) && mapping.endsWith(QLatin1Char(' ') + program),
+                 qPrintable(mapping));
+        const std::string difference = catalogue_match::difference(store.get(kind->resource), image, *kind);
+        QVERIFY2(difference.empty(), difference.c_str());
+
+        form.ToolButton10Click(kind == &catalogue::functions_volume() ? form.ToolButton10 : form.ToolButton11);
+        const auto* spans = reinterpret_cast<const char*>(form.volumelines.spans().data());
+        QVERIFY(spans >= image.data() && spans < image.data() + image.size());
+    }
 }
 
 QTEST_MAIN(ShippedVolumesTest)
