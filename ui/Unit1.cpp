@@ -125,8 +125,7 @@ void TForm1::loadfromstream() {
     ListBox1->setItems(topics.names);
     TreeView1->showTopics(topics, ImageList1.nodeIcon(ImageList::GroupClosed, ImageList::GroupOpen),
                           ImageList1[ImageList::TopicPage]);
-    topicnode.reserve(topics.size());
-    for (std::size_t t = 0; t < topics.size(); ++t) topicnode.push_back(TreeView1->topicNode(t));
+    topicnode = TreeView1->topicNodes();
     ListBox1->endUpdate();
     TreeView1->endUpdate();
 

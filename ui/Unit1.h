@@ -11,6 +11,7 @@
 #include "search.h"
 #include "see_also.h"
 #include "topics.h"
+#include "tree_model.h"
 #include "volume_store.h"
 
 class QAction;
@@ -26,7 +27,6 @@ class HelpWindow;
 class ListBox;
 class RichEdit;
 class TopicLinks;
-class TreeNode;
 class TreeView;
 
 class TForm1 : public QMainWindow {
@@ -68,7 +68,7 @@ public:
     // Catalogue of the loaded volume.
     catalogue::LineStore volumelines;
     catalogue::TopicTable topics;
-    std::vector<TreeNode*> topicnode;
+    TopicNodes topicnode;  // by topic number: the topic's node in TreeView1
     catalogue::SearchPosition findpos;
     QString findtext;  // the latest search text, as typed
     catalogue::SearchText searchtext;  // the loaded volume folded for the search

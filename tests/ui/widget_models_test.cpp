@@ -35,6 +35,7 @@ class WidgetModelsTest : public QObject {
     Q_OBJECT
 private slots:
     void modelsFollowTheCatalogue();
+    void topicNodesOfManyTopics();
     void cutNamesShowInFullOnHover_data();
     void cutNamesShowInFullOnHover();
 };
@@ -74,6 +75,35 @@ void WidgetModelsTest::modelsFollowTheCatalogue() {
             }
         }
     }
+}
+
+void WidgetModelsTest::topicNodesOfManyTopics() {
+    // More topics than the model makes nodes for at a time, in groups of 1 to 12 that straddle
+    // where those batches meet; the nodes are asked for last first.
+    std::string volume;
+    for (int t = 0, group = 0; t < 700; ++group)
+        for (int k = 0; k <= group % 12 && t < 700; ++k, ++t)
+            volume += " Функция " + std::string(1, static_cast<char>('A' + group % 26)) + std::to_string(t) + "\n";
+    TForm1 form(volumesOf(volume, "Сообщение: wm_Null\n"));
+    const catalogue::TopicTable& topics = form.topics;
+    QCOMPARE(form.topicnode.size(), std::size_t{700});
+    QVERIFY(topics.groups.size() > 100);
+    for (std::size_t g = topics.groups.size(); g-- > 0;) {
+        const catalogue::Group& run = topics.groups[g];
+        TreeNode* group = form.TreeView1->topLevelItem(static_cast<int>(g));
+        for (std::size_t t = run.first + run.count; t-- > run.first;) {
+            TreeNode* node = form.topicnode[t];
+            QCOMPARE(TreeView::stateIndex(node), static_cast<int>(t) + 1);
+            QCOMPARE(node->parent(), group);
+            QCOMPARE(node->text(0), fromCp1251(topics.names[t]));
+            const QModelIndex index = form.TreeView1->indexOf(node);
+            QCOMPARE(index.row(), static_cast<int>(t - run.first));
+            QCOMPARE(form.TreeView1->nodeAt(form.TreeView1->model()->index(index.row(), 0, form.TreeView1->indexOf(group))),
+                     node);
+        }
+    }
+    std::size_t t = 0;
+    for (TreeNode* node : form.topicnode) QCOMPARE(node, form.TreeView1->topicNode(t++));
 }
 
 void WidgetModelsTest::cutNamesShowInFullOnHover_data() {

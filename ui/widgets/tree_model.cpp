@@ -1,5 +1,7 @@
 #include "tree_model.h"
 
+#include <algorithm>
+
 #include "text.h"
 #include "tree_view.h"
 
@@ -14,29 +16,44 @@ void TreeModel::setTopics(const catalogue::TopicTable* topics, const QIcon& grou
     topics_ = topics;
     groupIcon_ = groupIcon;
     topicIcon_ = topicIcon;
-    groupCount_ = topics ? topics->groups.size() : 0;
-    nodes_.assign(groupCount_ + (topics ? topics->size() : 0), TreeNode());
-    for (std::size_t g = 0; g < groupCount_; ++g) {
-        TreeNode& group = nodes_[g];
-        group.model_ = this;
-        group.row_ = static_cast<int>(g);
-        const catalogue::Group& run = topics->groups[g];
-        for (std::size_t t = run.first; t < run.first + run.count; ++t) {
-            TreeNode& node = nodes_[groupCount_ + t];
-            node.model_ = this;
-            node.parent_ = &group;
-            node.row_ = static_cast<int>(t - run.first);
-            node.state_ = static_cast<int>(t) + 1;
-        }
+    const std::size_t groups = topics ? topics->groups.size() : 0;
+    groups_.assign(groups, TreeNode());
+    for (std::size_t g = 0; g < groups; ++g) {
+        groups_[g].model_ = this;
+        groups_[g].row_ = static_cast<int>(g);
+    }
+    topicCount_ = topics ? topics->size() : 0;
+    blocks_.clear();
+    blocks_.resize((topicCount_ + kBlock - 1) / kBlock);
+}
+
+void TreeModel::makeTopicNodes(std::size_t block) const {
+    const std::size_t first = block * kBlock;
+    const std::size_t end = std::min(first + kBlock, topicCount_);
+    const std::vector<catalogue::Group>& runs = topics_->groups;
+    // The group that holds the block's first topic: the last one that starts at or before it.
+    std::size_t g = static_cast<std::size_t>(
+        std::upper_bound(runs.begin(), runs.end(), first, [](std::size_t t, const catalogue::Group& run) { return t < run.first; }) -
+        runs.begin() - 1);
+    blocks_[block] = std::make_unique<TreeNode[]>(kBlock);
+    for (std::size_t t = first; t < end; ++t) {
+        while (t >= runs[g].first + runs[g].count) ++g;
+        TreeNode& node = blocks_[block][t - first];
+        node.model_ = const_cast<TreeModel*>(this);
+        node.parent_ = &groups_[g];
+        node.row_ = static_cast<int>(t - runs[g].first);
+        node.state_ = static_cast<int>(t) + 1;
     }
 }
 
-TreeNode* TreeModel::group(int g) {
-    return g >= 0 && static_cast<std::size_t>(g) < groupCount_ ? &nodes_[static_cast<std::size_t>(g)] : nullptr;
+TreeNode* TreeModel::group(int g) const {
+    return g >= 0 && static_cast<std::size_t>(g) < groups_.size() ? &groups_[static_cast<std::size_t>(g)] : nullptr;
 }
 
-TreeNode* TreeModel::topic(std::size_t t) {
-    return groupCount_ + t < nodes_.size() ? &nodes_[groupCount_ + t] : nullptr;
+TreeNode* TreeModel::topic(std::size_t t) const {
+    if (t >= topicCount_) return nullptr;
+    if (!blocks_[t / kBlock]) makeTopicNodes(t / kBlock);
+    return &blocks_[t / kBlock][t % kBlock];
 }
 
 QModelIndex TreeModel::indexOf(const TreeNode* node) const {
@@ -59,12 +76,11 @@ int TreeModel::childCount(const TreeNode& node) const {
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (row < 0 || column != 0) return {};
-    if (!parent.isValid())
-        return static_cast<std::size_t>(row) < groupCount_ ? indexOf(&nodes_[static_cast<std::size_t>(row)]) : QModelIndex();
+    if (!parent.isValid()) return indexOf(group(row));
     const TreeNode* group = nodeAt(parent);
     if (!group || group->parent_ || row >= childCount(*group)) return {};
     const std::size_t t = topics_->groups[static_cast<std::size_t>(group->row_)].first + static_cast<std::size_t>(row);
-    return indexOf(&nodes_[groupCount_ + t]);
+    return indexOf(topic(t));
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& child) const {
@@ -73,7 +89,7 @@ QModelIndex TreeModel::parent(const QModelIndex& child) const {
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return static_cast<int>(groupCount_);
+    if (!parent.isValid()) return groupCount();
     const TreeNode* node = nodeAt(parent);
     return node && parent.column() == 0 ? childCount(*node) : 0;
 }

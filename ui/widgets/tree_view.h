@@ -28,6 +28,7 @@ public:
     void clearNodes();
 
     TreeNode* topicNode(std::size_t t) const { return model_->topic(t); }
+    TopicNodes topicNodes() const { return TopicNodes(model_); }
     void select(TreeNode* node) { setCurrentIndex(model_->indexOf(node)); }
 
     // The names Qt's item tree gives these.
