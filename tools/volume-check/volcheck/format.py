@@ -9,7 +9,7 @@ WORD = re.compile(r"[A-Za-zА-Яа-яЁё]+")
 LATIN = re.compile(r"[A-Za-z]")
 CYRILLIC = re.compile(r"[А-Яа-яЁё]")
 MESSAGE_NAME = re.compile(r"^([a-z]{2,5})_([A-Z0-9][A-Za-z0-9_]*)$")
-CLOSING_MODULE = re.compile(r"^ функция находится в файле ([a-z0-9_]+\.(?:dll|drv))$")
+CLOSING_MODULE = re.compile(r"^ функция находится в файле ([a-z0-9_]+\.(?:dll|drv|ocx))$")
 CLOSING_MACRO = re.compile(r"^ макрос определён в файле ([a-z0-9_]+\.h)$")
 PARAM_LINE = re.compile(r"^ (%s): \S" % vol.IDENT)
 

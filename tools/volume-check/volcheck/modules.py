@@ -14,10 +14,15 @@ NOT_IN_IMPORT_LIBRARIES = {
     "comctl32.dll": {"GetWindowSubclass"},
 }
 
+# Modules whose import library is not named after them: the HTML Help control's library is
+# libhtmlhelp.a, and the DLL it names is hhctrl.ocx.
+IMPORT_LIBRARY_OF = {"hhctrl.ocx": "htmlhelp"}
+
 
 def exports(dll, cache_dir):
     """Names whose __imp_ symbol the import library defines; None without a library."""
-    lib = os.path.join(LIBRARIES, "lib%s.a" % re.sub(r"\.(dll|drv)$", "", dll.lower()))
+    stem = IMPORT_LIBRARY_OF.get(dll.lower(), re.sub(r"\.(dll|drv|ocx)$", "", dll.lower()))
+    lib = os.path.join(LIBRARIES, "lib%s.a" % stem)
     if not os.path.exists(lib):
         return None
     cached = os.path.join(cache_dir, "exports-%s-%d.txt" % (os.path.basename(lib), int(os.stat(lib).st_mtime)))
