@@ -14,11 +14,12 @@ STRING_TYPES = {"pchar", "pansichar", "pwidechar"}
 
 def has_both_forms(name, macros):
     """NameA and NameW, or (GetEnvironmentStrings) an ANSI form under the plain name that NameA
-    stands for."""
+    stands for. The forms may be aliases themselves (psapi.h maps GetModuleBaseNameW to
+    K32GetModuleBaseNameW), so the whole chain of aliases counts."""
     ansi, wide = macros[sdk.X64.label], macros[sdk.X64.label.replace("ANSI", "UNICODE")]
-    if wide.resolve(name, True) != name + "W":
+    if name + "W" not in wide.aliases(name, True):
         return False
-    return ansi.resolve(name, False) == name + "A" or ansi.resolve(name + "A", False) == name
+    return name + "A" in ansi.aliases(name, False) or ansi.resolve(name + "A", False) == name
 
 
 def c_string_kind(type_text):

@@ -126,20 +126,26 @@ class Macros:
 
     def resolve(self, name, unicode):
         """The name after the object-like aliases (GetWindowLongPtr -> GetWindowLongPtrA ...)."""
+        return self.aliases(name, unicode)[-1]
+
+    def aliases(self, name, unicode):
+        """The name and every object-like alias it passes through, in order."""
+        chain = [name]
         for _ in range(6):
             entry = self.table.get(name)
             if not entry or entry[0]:
-                return name
+                break
             m = re.match(r"^(?:__MINGW_NAME_AW\((\w+)\)|__MINGW_NAME_UAW\((\w+)\)|(\w+))$", entry[2])
             if not m:
-                return name
+                break
             if m.group(1):
                 name = m.group(1) + ("W" if unicode else "A")
             elif m.group(2):
                 name = m.group(2) + ("_W" if unicode else "_A")
             else:
                 name = m.group(3)
-        return name
+            chain.append(name)
+        return chain
 
     def function_like(self, name):
         entry = self.table.get(name)
