@@ -15,7 +15,7 @@ PROLOGUE = """\
 #define _WIN32_WINNT 0x0A00
 #define WINVER 0x0A00
 #define _WIN32_IE 0x0A00
-#define NTDDI_VERSION 0x0A000000
+#define NTDDI_VERSION 0x0A000006
 #include <windows.h>
 #include <windowsx.h>
 #include <commctrl.h>
