@@ -33,7 +33,8 @@ EXPECTED = {
     "message-value.txt": [(2, "messages", "WM_SETTEXT is not 0x000D in the SDK")],
     "notification-carrier.txt": [(2, "messages", "this notification code arrives in WM_COMMAND")],
     "notification-expression.txt": [(2, "messages", "the SDK writes the value as (LVN_FIRST-1)")],
-    "see-also.txt": [(19, "references", "see-also name getWindowText is spelled GetWindowText in its topic")],
+    "see-also.txt": [(19, "references", "see-also name NoSuchTopic has no topic in either volume"),
+                     (19, "references", "see-also name getWindowText is spelled GetWindowText in its topic")],
 }
 
 FINDING = re.compile(r"^(.*?):(\d+): (note: )?\[(\w+)\] (.*)$")
@@ -73,16 +74,16 @@ class FaultFixtures(unittest.TestCase):
     def test_a_fault_fails_the_run(self):
         self.assertEqual(self.proc.returncode, 1, self.proc.stderr)
 
-    def test_a_name_without_a_topic_is_listed_but_does_not_fail(self):
-        self.assertTrue(any("NoSuchTopic has no topic" in n[2] for n in self.notes.get("see-also.txt", [])))
-        self.assertIn("1 see-also names have no topic yet", self.proc.stdout)
+    def test_a_name_without_a_topic_is_an_error(self):
+        self.assertTrue(any("NoSuchTopic has no topic" in f[2] for f in self.findings.get("see-also.txt", [])))
 
 
 class Switches(unittest.TestCase):
-    def test_strict_references_make_a_missing_topic_an_error(self):
-        proc, findings, _ = run("--no-sdk", "--strict-references", os.path.join(FIXTURES, "see-also.txt"))
-        self.assertEqual(proc.returncode, 1)
-        self.assertTrue(any("NoSuchTopic has no topic" in f[2] for f in findings.get("see-also.txt", [])))
+    def test_lenient_references_list_a_missing_topic_without_failing(self):
+        proc, findings, notes = run("--no-sdk", "--lenient-references", os.path.join(FIXTURES, "see-also.txt"))
+        self.assertFalse(any("NoSuchTopic" in f[2] for f in findings.get("see-also.txt", [])), proc.stdout)
+        self.assertTrue(any("NoSuchTopic has no topic" in n[2] for n in notes.get("see-also.txt", [])))
+        self.assertIn("1 see-also names have no topic yet", proc.stdout)
 
     def test_clean_volumes_exit_zero(self):
         proc, findings, _ = run("--no-sdk", *[os.path.join(FIXTURES, n) for n in CLEAN])

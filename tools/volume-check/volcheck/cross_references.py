@@ -3,9 +3,9 @@ import re
 
 RULE = "references"
 
-# Names without a topic are listed but do not fail the check until the volumes cover them;
-# set this to True (or pass --strict-references) to make each one an error.
-MISSING_TOPIC_IS_ERROR = False
+# Every see-also name has its topic, so a name without one is an error; --lenient-references
+# only lists them (for a batch of new topics that cites names still being written).
+MISSING_TOPIC_IS_ERROR = True
 
 
 def check(checked, all_volumes, report, strict=MISSING_TOPIC_IS_ERROR):

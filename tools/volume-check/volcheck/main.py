@@ -23,8 +23,8 @@ def arguments(argv):
     parser.add_argument("--cache", default=os.environ.get("VOLUME_CHECK_CACHE", os.path.join(ROOT, "build", "volume-check")),
                         help="where the Free Pascal units and the SDK tables are kept (default: build/volume-check)")
     parser.add_argument("--no-sdk", action="store_true", help="only the rules that need no compiler")
-    parser.add_argument("--strict-references", action="store_true",
-                        help="a see-also name without a topic is an error")
+    parser.add_argument("--lenient-references", action="store_true",
+                        help="list see-also names without a topic instead of failing on them")
     parser.add_argument("--times", action="store_true", help="print how long each stage takes")
     return parser.parse_args(argv)
 
@@ -51,7 +51,7 @@ def main(argv):
         if os.path.abspath(path) not in [os.path.abspath(v.path) for v in checked] and os.path.exists(path):
             names_from.append(vol.read(path)[0])
     missing = cross_references.check(checked, names_from, report,
-                                     strict=args.strict_references or cross_references.MISSING_TOPIC_IS_ERROR)
+                                     strict=cross_references.MISSING_TOPIC_IS_ERROR and not args.lenient_references)
     stage("format")
     if not args.no_sdk:
         sdk.require_compilers()
