@@ -37,6 +37,7 @@ private slots:
     void bothVolumesLoad();
     void volumesAreReadWhereTheProgramHoldsThem();
     void cataloguesAreBuiltWithTheProgram();
+    void famousMacroNamesAreFoundByTheirPrefix();
 };
 
 void ShippedVolumesTest::bothVolumesLoad() {
@@ -97,6 +98,20 @@ void ShippedVolumesTest::cataloguesAreBuiltWithTheProgram() {
         form.ToolButton10Click(kind == &catalogue::functions_volume() ? form.ToolButton10 : form.ToolButton11);
         const auto* spans = reinterpret_cast<const char*>(form.volumelines.spans().data());
         QVERIFY(spans >= image.data() && spans < image.data() + image.size());
+    }
+}
+
+// Readers type the macro's name, not the function it expands to. The index keeps volume order,
+// so "createw" stops at CreateWaitableTimer; one more letter reaches the macro.
+void ShippedVolumesTest::famousMacroNamesAreFoundByTheirPrefix() {
+    TForm1 form(embeddedVolumes());
+    showForm(form, true);
+    for (const auto& [typed, name] : {std::pair{"createwi", "CreateWindow"}, std::pair{"dialogbox", "DialogBox"}}) {
+        form.Edit1->setFocus();
+        form.Edit1->selectAll();
+        typeText(form.Edit1, QString::fromLatin1(typed));
+        QCOMPARE(form.ListBox1->itemText(form.ListBox1->itemIndex()), QString::fromLatin1(name));
+        QVERIFY(paneText(form).startsWith(QStringLiteral(" Функция %1\n").arg(QString::fromLatin1(name))));
     }
 }
 
